@@ -1,0 +1,19 @@
+-- Gravity, and which layers meet. Colliders and triggers touch only where a pair is listed, in either order.
+return {
+  gravity = 39.2,
+  layers = {
+    Default = { "Default", "Ground", "Hero", "Enemy" },
+    Ground = {},
+    Hero = { "Ground" },
+    Enemy = { "Ground" },
+    HeroShot = { "Ground", "Enemy", "Prop" },
+    EnemyShot = { "Ground", "Hero" },
+    Missile = { "Ground", "Hero", "HeroShot" }, -- enemy shots that can be shot down
+    Prop = { "Ground" },                        -- can be shot, and walked past
+    Blast = { "Hero", "Enemy", "Prop" },        -- hurts both sides
+    Barrier = { "Hero" },
+    Zone = { "Hero" },                          -- triggers and pick-ups
+    Marker = { "Enemy" },                       -- stop and landing marks
+    Debris = { "Ground" },
+  },
+}
