@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string>
+
+namespace cinder {
+
+class Clipboard {
+public:
+    virtual ~Clipboard() = default;
+
+    /// Replaces what the clipboard holds, also with an empty text.
+    virtual void copy(const std::string& text) = 0;
+};
+
+/// The desktop's clipboard. It needs the game's window to be open.
+class SystemClipboard final : public Clipboard {
+public:
+    void copy(const std::string& text) override;
+};
+
+} // namespace cinder
