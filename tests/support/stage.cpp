@@ -1,0 +1,82 @@
+#include "support/stage.hpp"
+
+#include "app/all_kinds.hpp"
+#include "engine/scene/scenes.hpp"
+
+namespace cinder {
+
+std::string testDataDir() {
+    return CINDERFRONT_DATA_DIR;
+}
+
+Stage::Stage(const std::function<void(Kinds&)>& addKinds, std::uint64_t seed)
+    : kinds(allKinds()), world(kinds, testDataDir(), seed) {
+    if (addKinds)
+        addKinds(kinds);
+    world.log.redirect([this](Log::Level level, std::string_view line) {
+        if (level == Log::Level::error)
+            errors.emplace_back(line);
+    });
+    world.tracer = [this](std::string_view event, std::string_view subject, std::string_view detail) {
+        trace.push_back({world.clock.time, std::string{event}, std::string{subject}, std::string{detail}});
+    };
+}
+
+Stage::~Stage() {
+    for (const std::string& error : errors)
+        ADD_FAILURE() << "logged: " << error;
+}
+
+void Stage::load(std::string_view objects) {
+    loadLua(fmt::format("return {{ objects = {{ {}\n}} }}", objects));
+}
+
+void Stage::loadLua(std::string_view lua) {
+    world.get<Scenes>().openText(lua);
+}
+
+void Stage::open(const std::string& scene) {
+    world.get<Scenes>().open(scene);
+}
+
+std::string Stage::loadError(std::string_view objects) {
+    try {
+        load(objects);
+        return "";
+    } catch (const ContentError& error) {
+        return error.what();
+    }
+}
+
+void Stage::frames(int count) {
+    for (int i = 0; i < count; ++i)
+        world.advance(frameTime);
+}
+
+void Stage::run(double seconds) {
+    frames(static_cast<int>(std::lround(seconds / frameTime)));
+}
+
+bool Stage::runUntil(const std::function<bool()>& condition, double seconds) {
+    for (const double end = world.clock.realTime + seconds; !condition(); frames(1))
+        if (world.clock.realTime >= end)
+            return false;
+    return true;
+}
+
+Object& Stage::operator[](std::string_view path) {
+    Object* object = world.root().findBelow(path);
+    if (!object)
+        throw std::out_of_range{fmt::format("the scene has no object '{}'", path)};
+    return *object;
+}
+
+std::vector<double> Stage::timesOf(std::string_view event, std::string_view subject, std::string_view detail) const {
+    std::vector<double> times;
+    for (const Event& entry : trace)
+        if (entry.event == event && entry.subject == subject && (detail.empty() || entry.detail == detail))
+            times.push_back(entry.time);
+    return times;
+}
+
+} // namespace cinder
