@@ -1,0 +1,31 @@
+#pragma once
+
+#include <string_view>
+
+// The name of a saved value together with its type and what it reads as while it is missing. A key does not own its
+// name.
+
+namespace cinder {
+
+struct IntKey {
+    std::string_view name;
+    int fallback = 0;
+};
+
+struct FloatKey {
+    std::string_view name;
+    float fallback = 0;
+};
+
+/// Reads as empty while it is missing.
+struct TextKey {
+    std::string_view name;
+};
+
+/// An integer that counts as set only while it equals its marker.
+struct FlagKey {
+    std::string_view name;
+    int marker = 1;
+};
+
+} // namespace cinder

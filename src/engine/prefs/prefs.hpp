@@ -1,0 +1,59 @@
+#pragma once
+
+#include "engine/prefs/key.hpp"
+#include "engine/scene/world.hpp"
+
+#include <variant>
+
+namespace cinder {
+
+/// Everything that is remembered between runs: `world().get<Prefs>()`. It lives only in memory unless a file is opened.
+///
+/// A write can be read back at once, and reaches the file with the next `save`, scene change, app pause or quit. A key
+/// that holds another type reads as if it were missing.
+class Prefs : public System {
+public:
+    explicit Prefs(World& world) : world(world) {}
+
+    /// Reads the file, and saves to it from now on. A damaged one is set aside. One that cannot be read is left alone
+    /// for the whole run, which then saves nothing. Both are logged.
+    void open(const std::string& file);
+
+    int get(IntKey key) const;
+    float get(FloatKey key) const;
+    std::string get(TextKey key) const;
+    bool isSet(FlagKey key) const;
+
+    void set(IntKey key, int value) { write(key.name, value); }
+    void set(FloatKey key, float value) { write(key.name, value); }
+    void set(TextKey key, std::string_view value) { write(key.name, std::string{value}); }
+    void set(FlagKey key) { write(key.name, key.marker); }
+
+    bool has(std::string_view name) const { return values.contains(name); }
+    void remove(std::string_view name);
+    void removeAll();
+
+    /// Writes every change out, all or nothing. If that fails it is logged, and tried again every few seconds.
+    void save();
+    bool hasUnsavedChanges() const { return unsaved; }
+
+    void endFrame() override;
+    void sceneChanged() override { save(); }
+    void appPaused(bool) override { save(); }
+    void appQuit() override { save(); }
+
+private:
+    using Stored = std::variant<int, float, std::string>;
+
+    template <class T>
+    const T* find(std::string_view name) const;
+    void write(std::string_view name, Stored value);
+
+    World& world;
+    std::map<std::string, Stored, std::less<>> values;
+    std::string file;
+    bool unsaved = false;
+    std::optional<double> retryAt; ///< In real time, while saving fails.
+};
+
+} // namespace cinder
