@@ -1,0 +1,42 @@
+-- Where the robots are cast and put together.
+local theme = require "prefabs.themes.theme"
+
+local furnaces = {
+  { range = "city", distance = 0.9, rise = 5 },
+  { row = { "core_tower", "slag_heap", "flare_stack", "reactor" }, distance = 0.6, size = 0.8, rise = 2.5, gap = 0.5 },
+  { row = { "blast_furnace", "giant_frame", "reactor", "flare_stack" }, distance = 0.25, gap = 4 },
+}
+local slag_tips = {
+  { range = "mountains", distance = 0.9, rise = 4 },
+  { row = { "slag_heap", "flare_stack", "blast_furnace", "core_tower" }, distance = 0.55, size = 0.9, rise = 2, gap = 0 },
+  { strip = "ladle_line", distance = 0.2 },
+}
+local function under_roof(row)
+  return {
+    { strip = "melt_shop", distance = 0.55, rise = -1 },
+    { row = row, distance = 0.4, gap = 10 },
+    { strip = "ladle_line", distance = 0.2 },
+  }
+end
+
+return theme {
+  name = "foundry",
+  crust = "plates", soil = "machinery", liquid = "melt",
+  wall = "plate_wall", window = "slit_window", deck = "girder_deck", leg = "steel_leg", crate = "steel_crate",
+  skyline = { blast_furnace = 7.8, reactor = 7, flare_stack = 3.8, core_tower = 6.2, giant_frame = 9.1, slag_heap = 14 },
+  scenery = {
+    { "robot_arm", 6.2, often = 2 }, { "crucible", 4.9, lamp = { 0, 4.5, colour = "#ff8a30" } }, { "ingots", 4.4 },
+    { "console", 3.6 }, { "charging_pod", 3.6 }, { "scrap_heap", 6.6 }, { "great_gear", 5.7 }, { "coil", 3.7 },
+    { "belt", 8.1 }, { "vent", 3.3 }, { "beacon", 1, often = 2, lamp = { 0, 5.8, colour = "#ff5a4a" } },
+    { "gas_bottles", 3.3 }, { "furnace", 11, often = 0, lamp = { 0, 2.5, colour = "#ff8a30" } },
+  },
+  layers = furnaces,
+  usual = "burning",
+  variants = {
+    burning = { hour = "blaze", weather = "embers" },
+    smog = { hour = "smog", layers = slag_tips },
+    night = { hour = "polar_night" },
+    indoors = { hour = "firelight", layers = under_roof { "blast_furnace", "reactor" }, indoors = true, weather = "embers" },
+    assembly = { hour = "work_lights", layers = under_roof { "giant_frame" }, indoors = true, weather = "motes" },
+  },
+}

@@ -1,0 +1,55 @@
+-- The paints that backdrops and scenery are drawn in, and how light and distance change them.
+-- Because every such picture keeps to these, one drawing serves for any hour at any distance.
+local colour = require "prefabs.colour"
+
+local paints = {}
+
+-- Base, shade and highlight.
+paints.materials = {
+  stone = { "#98938f", "#77727a", "#b9b3a9" },
+  plaster = { "#dcc5a0", "#b69d84", "#f0dfbe" },
+  brick = { "#ab5c46", "#84443e", "#c87a58" },
+  wood = { "#94663c", "#6b472f", "#bd8c52" },
+  leaf = { "#52834a", "#3a6442", "#77a355" },
+  pine = { "#35645a", "#264b4b", "#4c8068" },
+  sand = { "#d6aa68", "#b3844f", "#eccb8a" },
+  snow = { "#dfe9f4", "#adc0da", "#fbfdff" },
+  steel = { "#6d7889", "#4e5668", "#97a3b2" },
+  rust = { "#a5643a", "#7b4630", "#c5854c" },
+  teal = { "#4b8b8e", "#376870", "#70adaa" },
+  red = { "#b9493f", "#8b3438", "#d96d55" },
+  yellow = { "#e2b23e", "#b5852e", "#f4d470" },
+  olive = { "#737a4c", "#555c3c", "#949a62" },
+  earth = { "#5c4338", "#45322e", "#765643" },
+  coal = { "#353040", "#25212e", "#4a4556" },
+  glass = { "#46587a", "#343f5c", "#7e9cbc" },
+}
+
+local lamp = "#ffd27a"
+local glowing = { "#ff8a30", "#ffe9a0", "#9af06a", "#ff5a4a", "#5ae0ff" }
+
+--- How `paint` looks at `hour`. `air.shadow` (0 to 1) flattens it towards a silhouette; `air.haze` fades it away.
+function paints.seen(paint, hour, air)
+  local lit = colour.multiply(paint, hour.light)
+  return colour.mix(colour.mix(lit, hour.shadow, air.shadow), hour.haze, air.haze)
+end
+
+--- The recolouring that shows a whole picture as `seen` shows one paint. What glows shines through the dark.
+function paints.recolour(hour, air)
+  local changes = {}
+  for _, material in pairs(paints.materials) do
+    for _, paint in ipairs(material) do
+      changes[paint] = paints.seen(paint, hour, air)
+    end
+  end
+  local function shining(paint)
+    return colour.mix(paint, paints.seen(paint, hour, air), air.shadow * 0.6 + air.haze * 0.5)
+  end
+  for _, paint in ipairs(glowing) do
+    changes[paint] = shining(paint)
+  end
+  changes[lamp] = hour.lamps and shining(lamp) or changes[paints.materials.glass[3]]
+  return changes
+end
+
+return paints
