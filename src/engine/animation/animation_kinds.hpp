@@ -1,0 +1,9 @@
+#pragma once
+
+namespace cinder {
+
+class Kinds;
+
+void addAnimationKinds(Kinds& kinds);
+
+} // namespace cinder

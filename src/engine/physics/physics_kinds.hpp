@@ -1,0 +1,9 @@
+#pragma once
+
+namespace cinder {
+
+class Kinds;
+
+void addPhysicsKinds(Kinds& kinds);
+
+} // namespace cinder
