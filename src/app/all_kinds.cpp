@@ -1,5 +1,6 @@
 #include "app/all_kinds.hpp"
 
+#include "engine/audio/sound_source.hpp"
 #include "engine/scene/scene_kinds.hpp"
 
 namespace cinder {
@@ -7,6 +8,7 @@ namespace cinder {
 Kinds allKinds() {
     Kinds kinds;
     addSceneKinds(kinds);
+    addAudioKinds(kinds);
     return kinds;
 }
 
