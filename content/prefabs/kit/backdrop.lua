@@ -60,12 +60,28 @@ local function clouds(look, land, deal)
       components = { { "Sprite", picture = "world/sky/" .. next_picture(), flipX = deal.toss(),
         colour = colour.faded(look.colour, look.opacity), order = order.sky + 4 } },
     }
-    x = x + deal.between(7, 14)
+    x = x + deal.between(7, 14) * (look.apart or 1)
   end
   local drift = { length = 240, loop = true, tracks = { ["."] = { x = { { 0, 0 }, { 120, -10 }, { 240, 0 } } } } }
   return following("Clouds", { follow, 1 }, nil, {
     { name = "Drift", components = { { "Animator", clip = drift } }, children = children },
   })
+end
+
+-- Indoors the walls rise into gloom, through which light slants down.
+local function roof(hour, land, deal)
+  local follow, layer, shafts = 0.6, order.backdrop + 15, {}
+  local left, right = extent(land, follow)
+  for x = left, right, 15 do
+    shafts[#shafts + 1] = { name = "Shaft", position = { x + deal.between(0, 5), 16 }, rotation = 14,
+      components = { { "Sprite", picture = "effects/particles/beam", size = { deal.between(8, 13), 24 },
+        colour = colour.faded(hour.shafts, 0.3), order = layer + 1 } } }
+  end
+  local gloom = hour.sky[1]
+  return {
+    following("Gloom", { 1, 1 }, nil, { band("Gloom", 17, -1, gloom, colour.faded(gloom, 0), layer) }),
+    following("Shafts", { follow, 1 }, nil, shafts),
+  }
 end
 
 -- Buildings or trees side by side, in an order that does not repeat.
@@ -86,24 +102,26 @@ end
 local function parallax_layer(theme, land, index, deal)
   local layer, hour = theme.layers[index], theme.hour
   local nearest = index == #theme.layers
-  local air = { shadow = 0.52, haze = layer.distance ^ 1.4 * 0.8 }
-  local recolour = paints.recolour(hour, air)
+  local recolour = paints.recolour(hour, {
+    shadow = 0.58 - 0.3 * layer.distance, haze = layer.distance ^ 1.5 * (theme.indoors and 0.5 or 0.78),
+  })
   local depth = order.backdrop + index * 10
   local function sprite(kind, picture)
-    return { kind, picture = { "world/" .. picture, recolour = recolour }, order = depth, endless = kind == "TiledSprite" or nil }
+    return { kind, picture = { "world/" .. picture, recolour = recolour }, order = depth }
   end
 
-  local follow = { 0.38 + 0.6 * layer.distance, 0.72 + 0.26 * layer.distance }
-  local level = (land.lowest + land.highest) / 2
-  -- While the camera looks at ground of middling height, the layer's foot is `rise` above that ground.
-  local y = level + (layer.rise or 0) - (level + eye_height) * follow[2] - (land.highest - level) * (1 - follow[2]) / 2
+  local follow = { 0.38 + 0.6 * layer.distance, 0.42 + 0.56 * layer.distance }
+  -- Seen from the lowest ground, the layer's foot is `rise` above it. From anywhere higher it sinks behind the ground.
+  local y = land.lowest + (layer.rise or 0) - (land.lowest + eye_height) * follow[2]
   local pictures
   if layer.row then
     local left, right = extent(land, follow[1])
     pictures = row(theme, layer, left, right, sprite, deal)
   else
     local picture = layer.range and "ranges/" .. layer.range or theme.name .. "/backdrop/" .. layer.strip
-    pictures = { { name = "Strip", position = { deal.between(-20, 20), 0 }, components = { sprite("TiledSprite", picture) } } }
+    local strip = sprite("TiledSprite", picture)
+    strip.endless = true
+    pictures = { { name = "Strip", position = { deal.between(-20, 20), 0 }, components = { strip } } }
   end
 
   -- Each layer stands in mist, which hides its foot, lightens what is behind the fighters and fills the view below.
@@ -117,11 +135,12 @@ local function parallax_layer(theme, land, index, deal)
   }
 end
 
---- The backdrop of `theme` behind `land`, of which it needs only `length`, `lowest` and `highest`.
+--- The backdrop of `theme` behind `land`, of which it needs only `length` and `lowest`.
 --- Another `seed` arranges the skyline and the clouds differently.
 return function(theme, land, seed)
   local deal = dealer(seed or 1)
-  local children = { sky(theme), theme.hour.clouds and clouds(theme.hour.clouds, land, deal) or false }
+  local hour = theme.hour
+  local children = { sky(theme), theme.indoors and roof(hour, land, deal) or clouds(hour.clouds, land, deal) }
   for index in ipairs(theme.layers) do
     children[#children + 1] = parallax_layer(theme, land, index, deal)
   end

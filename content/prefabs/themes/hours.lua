@@ -25,32 +25,32 @@ return {
     clouds = { pictures = streaks, colour = "#ffffff", opacity = 0.4 },
   },
   dusk = {
-    sky = { "#33406e", "#b9677a", "#ffc27d" }, light = "#f6d2c2", shadow = "#6e4c72", haze = "#d4868a", lamps = true,
+    sky = { "#33406e", "#b9677a", "#ffc27d" }, light = "#f6d2c2", shadow = "#5c4270", haze = "#d08c90", lamps = true,
     orb = { "sun", at = { 9, 3 }, size = 1.1, colour = "#ffe9b8", glow = "#ffb95a" },
     clouds = { pictures = streaks, colour = "#f7b4a4", opacity = 0.45 },
   },
   night = {
-    sky = { "#0f1436", "#27376e", "#5a74ac" }, light = "#a4b2e4", shadow = "#2f3d70", haze = "#4a6099", lamps = true,
+    sky = { "#0f1436", "#2c4080", "#7c98cc" }, light = "#b0bce8", shadow = "#2f3d78", haze = "#6482bc", lamps = true,
     orb = { "moon", at = { -8, 7.5 }, size = 0.8, colour = "#f2f4ff", glow = "#6f8cdc" }, stars = true,
     clouds = { pictures = streaks, colour = "#8fa2dc", opacity = 0.25 },
   },
   polar_night = {
-    sky = { "#0b1230", "#1c3f66", "#4a8ca4" }, light = "#a8c4e8", shadow = "#2c4c74", haze = "#437a9a", lamps = true,
+    sky = { "#0b1230", "#1c4670", "#68b0c0" }, light = "#b4d0ec", shadow = "#2c4c78", haze = "#5a9cb8", lamps = true,
     orb = { "crescent", at = { 12, 8 }, colour = "#f2f8ff", glow = "#3f74a8" }, stars = true,
-    clouds = { pictures = { "aurora" }, colour = "#6cffc0", opacity = 0.55 },
+    clouds = { pictures = { "aurora" }, colour = "#6cffc0", opacity = 0.7, apart = 2.2 },
   },
   witching = {
-    sky = { "#16122e", "#3a3866", "#74a094" }, light = "#b8c0d8", shadow = "#3c4068", haze = "#5f8088", lamps = true,
+    sky = { "#16122e", "#403e74", "#8cbcac" }, light = "#c4c8e0", shadow = "#403e70", haze = "#7c98a8", lamps = true,
     orb = { "moon", at = { 6, 5.5 }, size = 1.5, colour = "#f0ffd8", glow = "#8cc8a0" }, stars = true,
     clouds = { pictures = streaks, colour = "#39365e", opacity = 0.7 },
   },
   red_moon = {
-    sky = { "#1e1028", "#5c2440", "#c8664e" }, light = "#e8b8b8", shadow = "#58304e", haze = "#9a5258", lamps = true,
+    sky = { "#1e1028", "#5c2440", "#c8664e" }, light = "#e8b8b8", shadow = "#58304e", haze = "#b46a68", lamps = true,
     orb = { "moon", at = { -6, 5 }, size = 1.6, colour = "#ffb490", glow = "#e85038" }, stars = true,
     clouds = { pictures = streaks, colour = "#3c1c38", opacity = 0.6 },
   },
   storm = {
-    sky = { "#2e3848", "#5a6c7c", "#a4b4b4" }, light = "#c0ccd8", shadow = "#56647a", haze = "#8496a2", lamps = true,
+    sky = { "#2c3a52", "#648098", "#c4d4cc" }, light = "#ccdae4", shadow = "#546c88", haze = "#9cb4c0", lamps = true,
     clouds = { pictures = overcast, colour = "#66768a", opacity = 0.85 },
   },
   mist = {
@@ -73,20 +73,24 @@ return {
     clouds = { pictures = overcast, colour = "#c4c49c", opacity = 0.4 },
   },
   blaze = {
-    sky = { "#281826", "#84363a", "#f89a4c" }, light = "#f4c4ac", shadow = "#60343f", haze = "#c4664a", lamps = true,
+    sky = { "#281826", "#84363a", "#f89a4c" }, light = "#f4c4ac", shadow = "#543044", haze = "#cc7c5c", lamps = true,
     clouds = { pictures = overcast, colour = "#46262f", opacity = 0.7 },
   },
-  -- Under a roof the sky is only the gloom above the walls.
+  -- Under a roof the sky is only the gloom above the walls, and light falls through it in `shafts` of a colour.
   work_lights = {
-    sky = { "#2c3444", "#3c485c", "#56687c" }, light = "#e4ecf4", shadow = "#4c5a72", haze = "#74889a", lamps = true,
+    sky = { "#1c2234", "#3c485c", "#56687c" }, light = "#f0f4f8", shadow = "#4c5a78", haze = "#94acbc", lamps = true,
+    shafts = "#e4f4ff",
   },
   firelight = {
-    sky = { "#2a1c26", "#48303a", "#74463e" }, light = "#fcd8c0", shadow = "#5c3c46", haze = "#9c6450", lamps = true,
+    sky = { "#20141f", "#48303a", "#74463e" }, light = "#fcd8c0", shadow = "#5c3c4c", haze = "#c88460", lamps = true,
+    shafts = "#ffb868",
   },
   ghost_light = {
-    sky = { "#1c2430", "#2c3c44", "#446058" }, light = "#bcd8cc", shadow = "#364c54", haze = "#587c70", lamps = true,
+    sky = { "#121826", "#2c3c44", "#446058" }, light = "#c4d8dc", shadow = "#38485c", haze = "#709c98", lamps = true,
+    shafts = "#c0ffd8",
   },
   ice_light = {
-    sky = { "#2c4c78", "#3c6c98", "#6cb0cc" }, light = "#d0ecff", shadow = "#4478a4", haze = "#72b4d4", lamps = true,
+    sky = { "#16284c", "#3c6c98", "#6cb0cc" }, light = "#d0ecff", shadow = "#4478a4", haze = "#88cce4", lamps = true,
+    shafts = "#d8f8ff",
   },
 }

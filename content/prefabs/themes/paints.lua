@@ -5,7 +5,7 @@ local colour = require "prefabs.colour"
 local paints = {}
 
 -- Base, shade and highlight.
-paints.materials = {
+local materials = {
   stone = { "#98938f", "#77727a", "#b9b3a9" },
   plaster = { "#dcc5a0", "#b69d84", "#f0dfbe" },
   brick = { "#ab5c46", "#84443e", "#c87a58" },
@@ -29,7 +29,7 @@ local lamp = "#ffd27a"
 local glowing = { "#ff8a30", "#ffe9a0", "#9af06a", "#ff5a4a", "#5ae0ff" }
 
 --- How `paint` looks at `hour`. `air.shadow` (0 to 1) flattens it towards a silhouette; `air.haze` fades it away.
-function paints.seen(paint, hour, air)
+local function seen(paint, hour, air)
   local lit = colour.multiply(paint, hour.light)
   return colour.mix(colour.mix(lit, hour.shadow, air.shadow), hour.haze, air.haze)
 end
@@ -37,18 +37,18 @@ end
 --- The recolouring that shows a whole picture as `seen` shows one paint. What glows shines through the dark.
 function paints.recolour(hour, air)
   local changes = {}
-  for _, material in pairs(paints.materials) do
+  for _, material in pairs(materials) do
     for _, paint in ipairs(material) do
-      changes[paint] = paints.seen(paint, hour, air)
+      changes[paint] = seen(paint, hour, air)
     end
   end
-  local function shining(paint)
-    return colour.mix(paint, paints.seen(paint, hour, air), air.shadow * 0.6 + air.haze * 0.5)
+  local function shining(paint, dimming)
+    return colour.mix(paint, seen(paint, hour, air), math.min(1, dimming * (air.shadow + air.haze)))
   end
   for _, paint in ipairs(glowing) do
-    changes[paint] = shining(paint)
+    changes[paint] = shining(paint, 1.4)
   end
-  changes[lamp] = hour.lamps and shining(lamp) or changes[paints.materials.glass[3]]
+  changes[lamp] = hour.lamps and shining(lamp, 0.5) or changes[materials.glass[3]]
   return changes
 end
 
