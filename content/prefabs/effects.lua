@@ -16,7 +16,8 @@ local function fading(paint, opacity)
 end
 
 local function swelling(paint, opacity)
-  return { colour.faded(paint, 0), colour.faded(paint, opacity), colour.faded(paint, opacity / 2), colour.faded(paint, 0) }
+  return { colour.faded(paint, 0), colour.faded(paint, opacity), colour.faded(paint, opacity / 2),
+    colour.faded(paint, 0) }
 end
 
 -- One emitter, grown by `size`. `layer` sorts it within the effect.
@@ -48,7 +49,8 @@ local function effect(usual, emitters)
     return {
       name = options.name or usual.name, position = options.at, active = options.active, children = children,
       components = {
-        sound and { "SoundSource", sound = sound, playWhenShown = true, positional = true, pitchSpread = 0.08 } or false,
+        sound and { "SoundSource", sound = sound, playWhenShown = true, positional = true, pitchSpread = 0.08 }
+          or false,
         options.template and { "Lifetime", seconds = usual.seconds } or false,
       },
     }
@@ -69,7 +71,8 @@ end
 
 local function flying_sparks(paint, count, speed, life)
   return { "particles/spark", burst = count, life = { life / 2, life }, speed = { speed / 2, speed }, drag = 3,
-    gravity = 14, size = { 0.6, 1.1 }, sizes = { 1, 0.9, 0.2 }, alignToMotion = true, colours = { "#ffffff", paint, paint } }
+    gravity = 14, size = { 0.6, 1.1 }, sizes = { 1, 0.9, 0.2 }, alignToMotion = true,
+    colours = { "#ffffff", paint, paint } }
 end
 
 local function fragments(picture, paint, count)
@@ -232,7 +235,8 @@ function effects.glow(options)
   return {
     name = options.name or "Glow", position = options.at, active = options.active,
     components = { { "Sprite", picture = "effects/particles/glow", additive = true, size = { across, across },
-      colour = colour.faded(options.colour or "#ffd27a", options.opacity or 0.6), order = options.order or order.effects } },
+      colour = colour.faded(options.colour or "#ffd27a", options.opacity or 0.6),
+      order = options.order or order.effects } },
   }
 end
 

@@ -129,7 +129,8 @@ local function parallax_layer(theme, land, index, deal)
   return {
     following("Layer" .. index, follow, { 0, y }, pictures),
     following("Mist" .. index, { 1, follow[2] }, { 0, y }, {
-      band("Haze", nearest and 5 or 3.5, 0, colour.faded(mist, 0), colour.faded(mist, nearest and 0.6 or 0.9), depth + 1),
+      band("Haze", nearest and 5 or 3.5, 0, colour.faded(mist, 0), colour.faded(mist, nearest and 0.6 or 0.9),
+        depth + 1),
       band("Floor", 0.05, nearest and -40 or -14, mist, nearest and hour.shadow or mist, depth + 2),
     }),
   }

@@ -1,7 +1,7 @@
--- Things built on the land in a theme's materials: `local build = structures(theme, land)`, then `build.tower { at = 40 }`.
+-- Things built on the land in a theme's materials: `structures(theme, land).tower { at = 40 }`.
 --
--- `at` is the middle of a thing's foot: an x on the ground, or `{ x, y }`. Each builder returns one object, and passes on
--- `name`, `tag`, `layer`, `active`, `components` and `children`, which is how a mission gives it behaviour.
+-- `at` is the middle of a thing's foot: an x on the ground, or `{ x, y }`. Each builder returns one object, and passes
+-- on `name`, `tag`, `layer`, `active`, `components` and `children`, which is how a mission gives it behaviour.
 local colour = require "prefabs.colour"
 local effects = require "prefabs.effects"
 local order = require "prefabs.order"
@@ -12,7 +12,8 @@ local storey = 5
 
 -- Solid things whose whole look is one picture, with their width and height.
 local covers = {
-  sandbags = { 4.4, 2 }, barrier = { 2.8, 2.24 }, drum = { 1.8, 2.4 }, crate = { 2.48, 2.48 }, steel_crate = { 2.48, 2.48 },
+  sandbags = { 4.4, 2 }, barrier = { 2.8, 2.24 }, drum = { 1.8, 2.4 }, crate = { 2.48, 2.48 },
+  steel_crate = { 2.48, 2.48 },
 }
 
 -- Things to be shot, with what is left of each and how it goes.
@@ -56,7 +57,8 @@ return function(theme, land)
   end
 
   local function walkable(options, name, collider, children)
-    return object(options, { name = name, tag = "Plat", layer = "Ground", components = { collider }, children = children })
+    return object(options, { name = name, tag = "Plat", layer = "Ground", components = { collider },
+      children = children })
   end
 
   local function sprite(name, picture, position, layer, tint)
@@ -85,7 +87,8 @@ return function(theme, land)
 
   local function leg(options, x, height)
     local below = footing(options)
-    return tiles("Leg", "world/building/" .. theme.leg, { x - 1, -below }, { 0, height + below - 0.4 }, order.structures, dim)
+    return tiles("Leg", "world/building/" .. theme.leg, { x - 1, -below }, { 0, height + below - 0.4 },
+      order.structures, dim)
   end
 
   local function masonry(options, width, height, tint)
@@ -131,7 +134,14 @@ return function(theme, land)
   function build.building(options)
     local width, height = options.width or 14, options.height or 9
     local tint = options.solid and light or dim
-    local children = { masonry(options, width, height, tint) }
+    local half, below = width / 2, footing(options)
+    local children = {
+      masonry(options, width, height, tint),
+      tiles("Plinth", "world/building/plinth", { -half, 0 }, { width, 0 }, order.structures + 2, tint),
+      tiles("Drainpipe", "world/building/drainpipe", { 0.2 - half, -below }, { 0, height + below - 0.4 },
+        order.structures + 3, tint),
+      sprite("Rooftop", "world/building/" .. theme.rooftop, { half - 3, height }, order.structures, dim),
+    }
     local columns = math.floor(width / 4.4)
     for y = height - 4.2, options.blank and 6.5 or 0.3, -storey do
       for column = 1, columns do
@@ -139,7 +149,8 @@ return function(theme, land)
           { ((column - 0.5) / columns - 0.5) * (width - 0.6), y }, order.structures + 4, tint)
       end
     end
-    return walkable(options, "Building", options.solid and standing_box(width, height) or ledge(width + 0.5, height), children)
+    return walkable(options, "Building", options.solid and standing_box(width, height) or ledge(width + 0.5, height),
+      children)
   end
 
   --- A solid block, `width` (2.5) by `height` (4).
@@ -150,7 +161,8 @@ return function(theme, land)
 
   --- A pillbox, 10 wide, with a roof to stand on at 4. Fighters pass in front of it.
   function build.bunker(options)
-    return walkable(options, "Bunker", ledge(9.1, 4), { sprite("Look", "world/building/bunker", nil, order.structures + 5) })
+    return walkable(options, "Bunker", ledge(9.1, 4),
+      { sprite("Look", "world/building/bunker", nil, order.structures + 5) })
   end
 
   --- A deck `width` (6) wide on thrusters, for a mover to carry about. `at` is the middle of its top.
@@ -214,7 +226,8 @@ return function(theme, land)
         children[#children + 1] = sprite("Crate", "props/cover/" .. theme.crate, { x, level * side }, order.props)
       end
     end
-    return object(options, { name = "Crates", tag = "Eny", layer = "Ground", components = colliders, children = children })
+    return object(options, { name = "Crates", tag = "Eny", layer = "Ground", components = colliders,
+      children = children })
   end
 
   --- Something to shoot and walk past. `kind` is "barrel" (if left out), "dynamite_box", "dynamite", "crate" or
@@ -249,7 +262,8 @@ return function(theme, land)
   --- A sign. `kind` is "arrow" (if left out), "danger", "pit", or "board", whose blank 8 by 3.4 face is centred 5.9 up.
   function build.sign(options)
     return object(options, {
-      name = "Sign", children = { sprite("Look", "props/signs/" .. (options.kind or "arrow"), nil, order.structures + 20) },
+      name = "Sign", children = { sprite("Look", "props/signs/" .. (options.kind or "arrow"), nil,
+        order.structures + 20) },
     })
   end
 

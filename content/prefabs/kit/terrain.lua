@@ -35,7 +35,8 @@ local function bank(theme, line, bottom)
         parts[#parts + 1] = part("Crust", { "Ribbon", points = stretch, width = crust_width, colour = light,
           picture = "world/ground/" .. theme.crust, order = order.ground + 1 })
       end
-      parts[#parts + 1] = part("Face", { "Ribbon", points = { a, b }, width = 0.12, colour = ink, order = order.ground + 2 })
+      parts[#parts + 1] = part("Face", { "Ribbon", points = { a, b }, width = 0.12, colour = ink,
+        order = order.ground + 2 })
       stretch = {}
     end
     stretch[#stretch + 1] = b
@@ -79,7 +80,8 @@ local function chasm(theme, land, gap, bottom)
   return {
     part("FarWall", { "Shape", points = box(gap.left, gap.right, lip - 0.9, lip - 6), order = order.ground - 4,
       colours = { far_wall, far_wall, ink, ink } }),
-    part("Dark", { "Shape", points = box(gap.left, gap.right, lip - 6, bottom), colour = ink, order = order.ground - 4 }),
+    part("Dark", { "Shape", points = box(gap.left, gap.right, lip - 6, bottom), colour = ink,
+      order = order.ground - 4 }),
     liquids[liquid] and pool(gap, lip, bottom, liquid) or false,
     gap.bridged and bridge(theme, gap) or false,
   }

@@ -23,7 +23,8 @@ local kinds = {
 return function(name)
   local kind = assert(kinds[name], "unknown weather")
   local clear, seen = colour.faded(kind[2], 0), colour.faded(kind[2], kind[3])
-  local particles = { "Particles", picture = "effects/particles/" .. kind[1], colours = { clear, seen, seen, seen, clear },
+  local particles = { "Particles", picture = "effects/particles/" .. kind[1],
+    colours = { clear, seen, seen, seen, clear },
     area = { 90, 38 }, loop = true, prewarm = true, order = order.ground - 10 }
   for key, value in pairs(kind) do
     if type(key) == "string" then particles[key] = value end

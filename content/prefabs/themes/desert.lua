@@ -25,7 +25,8 @@ local oil_field = {
 return theme {
   name = "desert",
   crust = "sand", soil = "sandstone",
-  wall = "adobe_wall", window = "arched_window", deck = "plank_deck", leg = "timber_leg", crate = "crate",
+  wall = "adobe_wall", window = "arched_window", rooftop = "sun_shade",
+  deck = "plank_deck", leg = "timber_leg", crate = "crate",
   skyline = { palms = 8, mud_houses = 10.3, citadel = 12.9, derrick = 8, rock_spire = 7.4, rock_arch = 14.2 },
   scenery = {
     { "palm", 5, often = 2 }, { "cactus", 3.4, often = 3 }, { "agave", 4.1, often = 2 }, { "boulders", 6, often = 2 },

@@ -3,12 +3,14 @@ local theme = require "prefabs.themes.theme"
 
 local works = {
   { range = "city", distance = 0.9, rise = 4 },
-  { row = { "chimneys", "cooling_tower", "gas_holder", "crane", "silos" }, distance = 0.6, size = 0.75, rise = 2.5, gap = 0 },
+  { row = { "chimneys", "cooling_tower", "gas_holder", "crane", "silos" }, distance = 0.6, size = 0.75, rise = 2.5,
+    gap = 0 },
   { row = { "saw_shed", "silos", "chimneys", "gas_holder", "saw_shed" }, distance = 0.25, gap = 3 },
 }
 local yard = {
   { range = "mountains", distance = 0.9, rise = 3 },
-  { row = { "crane", "cooling_tower", "saw_shed", "crane", "chimneys" }, distance = 0.55, size = 0.9, rise = 2, gap = 1 },
+  { row = { "crane", "cooling_tower", "saw_shed", "crane", "chimneys" }, distance = 0.55, size = 0.9, rise = 2,
+    gap = 1 },
   { strip = "pipe_rack", distance = 0.2 },
 }
 local hall = {
@@ -20,7 +22,8 @@ local hall = {
 return theme {
   name = "factory",
   crust = "concrete", soil = "footings", liquid = "acid",
-  wall = "sheet_wall", window = "lit_window", deck = "girder_deck", leg = "steel_leg", crate = "steel_crate",
+  wall = "sheet_wall", window = "lit_window", rooftop = "roof_tank",
+  deck = "girder_deck", leg = "steel_leg", crate = "steel_crate",
   skyline = { chimneys = 7.3, saw_shed = 12.3, cooling_tower = 8.1, gas_holder = 8.4, crane = 10, silos = 9 },
   scenery = {
     { "container", 9.7 }, { "forklift", 8.2 }, { "storage_tank", 7.4 }, { "pipe_bend", 5.8 }, { "pallets", 4.6 },

@@ -8,7 +8,8 @@ local furnaces = {
 }
 local slag_tips = {
   { range = "mountains", distance = 0.9, rise = 4 },
-  { row = { "slag_heap", "flare_stack", "blast_furnace", "core_tower" }, distance = 0.55, size = 0.9, rise = 2, gap = 0 },
+  { row = { "slag_heap", "flare_stack", "blast_furnace", "core_tower" }, distance = 0.55, size = 0.9, rise = 2,
+    gap = 0 },
   { strip = "ladle_line", distance = 0.2 },
 }
 local function under_roof(row)
@@ -22,8 +23,10 @@ end
 return theme {
   name = "foundry",
   crust = "plates", soil = "machinery", liquid = "melt",
-  wall = "plate_wall", window = "slit_window", deck = "girder_deck", leg = "steel_leg", crate = "steel_crate",
-  skyline = { blast_furnace = 7.8, reactor = 7, flare_stack = 3.8, core_tower = 6.2, giant_frame = 9.1, slag_heap = 14 },
+  wall = "plate_wall", window = "slit_window", rooftop = "roof_tank",
+  deck = "girder_deck", leg = "steel_leg", crate = "steel_crate",
+  skyline = { blast_furnace = 7.8, reactor = 7, flare_stack = 3.8, core_tower = 6.2, giant_frame = 9.1,
+    slag_heap = 14 },
   scenery = {
     { "robot_arm", 6.2, often = 2 }, { "crucible", 4.9, lamp = { 0, 4.5, colour = "#ff8a30" } }, { "ingots", 4.4 },
     { "console", 3.6 }, { "charging_pod", 3.6 }, { "scrap_heap", 6.6 }, { "great_gear", 5.7 }, { "coil", 3.7 },
@@ -36,7 +39,8 @@ return theme {
     burning = { hour = "blaze", weather = "embers" },
     smog = { hour = "smog", layers = slag_tips },
     night = { hour = "polar_night" },
-    indoors = { hour = "firelight", layers = under_roof { "blast_furnace", "reactor" }, indoors = true, weather = "embers" },
+    indoors = { hour = "firelight", layers = under_roof { "blast_furnace", "reactor" }, indoors = true,
+      weather = "embers" },
     assembly = { hour = "work_lights", layers = under_roof { "giant_frame" }, indoors = true, weather = "motes" },
   },
 }

@@ -3,7 +3,8 @@ local theme = require "prefabs.themes.theme"
 
 local churchyard = {
   { range = "hills", distance = 0.9, rise = 4 },
-  { row = { "chapel", "grave_hill", "dead_trees", "manor", "cypresses" }, distance = 0.5, size = 0.9, rise = 2, gap = 1 },
+  { row = { "chapel", "grave_hill", "dead_trees", "manor", "cypresses" }, distance = 0.5, size = 0.9, rise = 2,
+    gap = 1 },
   { strip = "iron_fence", distance = 0.2 },
 }
 local moor = {
@@ -20,7 +21,8 @@ local crypt = {
 return theme {
   name = "graveyard",
   crust = "moss", soil = "bones", liquid = "acid",
-  wall = "stone_wall", window = "arched_window", deck = "slab_deck", leg = "stone_leg", crate = "crate",
+  wall = "stone_wall", window = "arched_window", rooftop = "urn",
+  deck = "slab_deck", leg = "stone_leg", crate = "crate",
   skyline = { dead_trees = 10, chapel = 10.5, manor = 11, grave_hill = 14, windmill = 7, cypresses = 4.7 },
   scenery = {
     { "headstone", 3, often = 3 }, { "leaning_stones", 5, often = 2 }, { "obelisk", 2.5 }, { "mourner", 4.2 },

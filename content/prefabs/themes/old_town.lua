@@ -15,15 +15,18 @@ local outskirts = {
 }
 local ruins = {
   { range = "city", distance = 0.9, rise = 4 },
-  { row = { "bombed_house", "clock_tower", "bombed_house", "dome_hall" }, distance = 0.6, size = 0.8, rise = 2, gap = 0 },
+  { row = { "bombed_house", "clock_tower", "bombed_house", "dome_hall" }, distance = 0.6, size = 0.8, rise = 2,
+    gap = 0 },
   { row = { "bombed_house", "town_house", "bombed_house" }, distance = 0.25, size = 1.1, gap = 4 },
 }
 
 return theme {
   name = "old_town",
   crust = "cobbles", soil = "earth", liquid = "water",
-  wall = "brick_wall", window = "shuttered_window", deck = "slab_deck", leg = "timber_leg", crate = "crate",
-  skyline = { gable_house = 5.7, town_house = 7, bombed_house = 7.6, clock_tower = 4.2, dome_hall = 10.5, row_houses = 10 },
+  wall = "brick_wall", window = "shuttered_window", rooftop = "chimney_pots",
+  deck = "slab_deck", leg = "timber_leg", crate = "crate",
+  skyline = { gable_house = 5.7, town_house = 7, bombed_house = 7.6, clock_tower = 4.2, dome_hall = 10.5,
+    row_houses = 10 },
   scenery = {
     { "street_lamp", 1.6, often = 4, lamp = { 0, 7.5 } }, { "plane_tree", 7.4, often = 2 }, { "market_stall", 6.5 },
     { "wrecked_car", 7.6 }, { "bench", 4.2 }, { "poster_column", 2.6 }, { "rubble", 5.8, often = 2 },

@@ -20,7 +20,8 @@ local woods = {
 return theme {
   name = "outpost",
   crust = "turf", soil = "earth", liquid = "water",
-  wall = "concrete_wall", window = "lit_window", deck = "plank_deck", leg = "timber_leg", crate = "steel_crate",
+  wall = "concrete_wall", window = "lit_window", rooftop = "roof_tank",
+  deck = "plank_deck", leg = "timber_leg", crate = "steel_crate",
   skyline = { grove = 9.4, hangar = 12.9, control_tower = 6.5, dish = 5.7, water_tower = 4.2, barracks = 11.3 },
   scenery = {
     { "army_tent", 10.6 }, { "tank_traps", 5.2, often = 2 }, { "barbed_wire", 6.4, often = 2 }, { "ammo_boxes", 4.7 },

@@ -20,7 +20,8 @@ local cave = {
 return theme {
   name = "snow",
   crust = "snow", soil = "permafrost", liquid = "water",
-  wall = "log_wall", window = "lit_window", deck = "snowy_deck", leg = "timber_leg", crate = "crate",
+  wall = "log_wall", window = "lit_window", rooftop = "chimney_pots",
+  deck = "snowy_deck", leg = "timber_leg", crate = "crate",
   skyline = { firs = 8.2, tall_fir = 7.5, chalet = 8.4, radar_dome = 6, pylon = 5, crag = 10.8 },
   scenery = {
     { "fir", 6.8, often = 3, outdoors = true }, { "sapling", 3.8, often = 2, outdoors = true },
