@@ -1,0 +1,230 @@
+#include "net/server/server.hpp"
+
+#include "net/protocol/codec.hpp"
+#include "net/protocol/contract.hpp"
+
+#include <thread>
+
+namespace cinder::net {
+namespace {
+
+constexpr double secondsToSayHello = 10;
+constexpr double longestDebt = 5; ///< seconds: lets through what piled up during a stall
+constexpr double oldestState = 1; ///< seconds: receivers extrapolate over a stream message's age
+
+template <class Message, class... Others>
+constexpr bool isOneOf = (std::is_same_v<Message, Others> || ...);
+
+/// What a request costs, in seconds. A master that runs a full room of bots spends about half of what it may.
+double costOf(const Request& request, std::size_t bytes) {
+    const bool dear = std::visit(
+        []<class Message>(const Message&) {
+            return isOneOf<Message, JoinLobby, CreateRoom, JoinRoom, JoinRandomRoom, LeaveRoom, LoadLevel, Subscribe,
+                           Publish>;
+        },
+        request);
+    return (dear ? 0.1 : 0.0005) + static_cast<double>(bytes) / 128'000;
+}
+
+} // namespace
+
+Server::Server(const ServerSettings& settings, const Clock& clock)
+    : Server(settings, clock, listenOn(settings.address, settings.maxPeers, clock)) {}
+
+Server::Server(ServerSettings settings, Clock clock, std::unique_ptr<Transport> transport)
+    : settings(std::move(settings)), clock(std::move(clock)), transport(std::move(transport)),
+      startedAt(this->clock()) {}
+
+void Server::poll() {
+    now = epoch + (clock() - startedAt);
+    transport->poll(*this);
+    if (now >= nextSweep) {
+        nextSweep = now + 1;
+        sweep();
+    }
+    for (auto& [version, lobby] : lobbies)
+        lobby.publish(now);
+    transport->flush();
+}
+
+void Server::runUntil(const std::function<bool()>& stop) {
+    while (!stop()) {
+        poll();
+        std::this_thread::sleep_for(peers.empty() ? 10 * beat : beat);
+    }
+}
+
+std::size_t Server::roomCount() const {
+    std::size_t count = 0;
+    for (const auto& [version, lobby] : lobbies)
+        count += lobby.roomCount();
+    return count;
+}
+
+void Server::connected(PeerId id) {
+    peers[id] = {.id = id, .connectedAt = now};
+}
+
+void Server::received(PeerId id, std::string_view bytes) {
+    const auto found = peers.find(id);
+    if (found == peers.end())
+        return;
+    Peer& peer = found->second;
+
+    // Hello comes first, and only once.
+    std::optional<Request> request = decodeRequest(bytes);
+    if (!request || std::holds_alternative<Hello>(*request) != !peer.lobby)
+        return drop(peer, Cause::rubbish);
+    peer.paidUntil = std::max(peer.paidUntil, now) + costOf(*request, bytes.size());
+    if (peer.paidUntil > now + longestDebt)
+        return drop(peer, Cause::flooding);
+
+    if (auto* state = std::get_if<ObjectState>(&*request))
+        state->sentAt = std::clamp(state->sentAt, now - oldestState, now);
+    std::visit([&](const auto& message) { handle(peer, message); }, *request);
+}
+
+void Server::closed(PeerId id, Cause cause) {
+    const auto found = peers.find(id);
+    if (found != peers.end() || cause == Cause::stalled)
+        log(id, describe(cause));
+    if (found != peers.end())
+        forget(found->second);
+}
+
+void Server::handle(Peer& peer, const Hello& request) {
+    if (request.revision != protocolRevision)
+        return drop(peer, Cause::outdated);
+    peer.lobby = &lobbies.try_emplace(request.version, *transport).first->second;
+    tell(*transport, peer.id, Connected{now});
+    log(peer.id, "connected with version " + request.version);
+}
+
+void Server::handle(Peer& peer, const Ping& request) {
+    tell(*transport, peer.id, Pong{request.clientTime, now});
+}
+
+void Server::handle(Peer& peer, const JoinLobby&) {
+    peer.wantsList = true;
+    if (!peer.room)
+        peer.lobby->watch(peer.id);
+}
+
+void Server::handle(Peer& peer, const CreateRoom& request) {
+    const char* failure = peer.room                                                ? "You are already in a room."
+                          : !areRoomKeys(request.properties)                       ? "The room's settings are invalid."
+                          : peer.lobby->find(request.name)                         ? "A room of that name exists."
+                          : std::cmp_greater_equal(roomCount(), settings.maxRooms) ? "The server is full."
+                                                                                   : nullptr;
+    if (failure)
+        return tell(*transport, peer.id, JoinFailed{JoinFailed::Attempt::create, failure});
+    enter(peer, peer.lobby->add(request.name, request.maxPlayers, request.properties), request.nickname);
+}
+
+void Server::handle(Peer& peer, const JoinRoom& request) {
+    Room* room = peer.lobby->find(request.name);
+    const char* failure = peer.room             ? "You are already in a room."
+                          : !room               ? "That game no longer exists."
+                          : !room->state().open ? "That game has already started."
+                          : room->isFull()      ? "That game is full."
+                                                : nullptr;
+    if (failure)
+        return tell(*transport, peer.id, JoinFailed{JoinFailed::Attempt::join, failure});
+    enter(peer, *room, request.nickname);
+}
+
+void Server::handle(Peer& peer, const JoinRandomRoom& request) {
+    Room* room = peer.room ? nullptr : peer.lobby->findFor(request.filter);
+    if (!room)
+        return tell(*transport, peer.id, JoinFailed{JoinFailed::Attempt::joinRandom, "No open game was found."});
+    enter(peer, *room, request.nickname);
+}
+
+void Server::handle(Peer& peer, const LeaveRoom&) {
+    // Answered even outside a room: the client may be calling off a join that has failed.
+    leave(peer);
+    tell(*transport, peer.id, Left{});
+    if (peer.wantsList)
+        peer.lobby->watch(peer.id);
+}
+
+void Server::handle(Peer& peer, const Kick& request) {
+    if (!peer.room || peer.actor != peer.room->state().master)
+        return refuse(peer, "only the master may kick");
+    if (request.actor != peer.actor && peer.room->state().player(request.actor))
+        drop(peers.at(peer.room->peerOf(request.actor)), Cause::kicked);
+}
+
+template <class RoomRequest>
+void Server::handle(Peer& peer, const RoomRequest& request) {
+    // A stream travels apart from the rest, so it can trail its sender's leaving.
+    if (!peer.room)
+        return;
+    if (const Refusal refusal = peer.room->handle(peer.actor, request))
+        return refuse(peer, *refusal);
+    if constexpr (isOneOf<RoomRequest, SetOpen, SetVisible>)
+        peer.lobby->noteChange();
+    if constexpr (std::is_same_v<RoomRequest, RoomChange>)
+        if (!shownInLobby(request.changes).entries.empty())
+            peer.lobby->noteChange();
+}
+
+void Server::enter(Peer& peer, Room& room, const std::string& nickname) {
+    peer.lobby->stopWatching(peer.id);
+    peer.lobby->noteChange();
+    peer.room = &room;
+    // No block is given twice, so a late stream from an earlier room can never name an object of this one.
+    peer.actor = room.enter(peer.id, nickname, ++lastBlock * idsPerBlock);
+}
+
+void Server::leave(Peer& peer) {
+    Room* room = std::exchange(peer.room, nullptr);
+    if (!room)
+        return;
+    room->leave(peer.actor);
+    if (room->state().players.empty())
+        peer.lobby->remove(*room);
+    peer.lobby->noteChange();
+}
+
+void Server::refuse(Peer& peer, const std::string& reason) {
+    tell(*transport, peer.id, Refused{reason});
+    if (now >= peer.nextRefusalLogged) {
+        peer.nextRefusalLogged = now + 1;
+        log(peer.id, "refused: " + reason);
+    }
+}
+
+void Server::drop(Peer& peer, Cause cause) {
+    log(peer.id, "dropped: " + std::string(describe(cause)));
+    transport->close(peer.id, cause);
+    forget(peer);
+}
+
+void Server::forget(Peer& peer) {
+    leave(peer);
+    if (peer.lobby)
+        peer.lobby->stopWatching(peer.id);
+    peers.erase(PeerId{peer.id});
+}
+
+void Server::sweep() {
+    std::vector<PeerId> silent;
+    std::set<const Lobby*> used;
+    for (const auto& [id, peer] : peers) {
+        if (peer.lobby)
+            used.insert(peer.lobby);
+        else if (now - peer.connectedAt > secondsToSayHello)
+            silent.push_back(id);
+    }
+    for (const PeerId id : silent)
+        drop(peers.at(id), Cause::stalled);
+    std::erase_if(lobbies, [&](const auto& entry) { return !used.contains(&entry.second); });
+}
+
+void Server::log(PeerId id, std::string_view what) const {
+    if (settings.log)
+        settings.log(transport->addressOf(id).text() + " " + std::string(what));
+}
+
+} // namespace cinder::net
