@@ -42,10 +42,13 @@ public:
         for (int round = 0; round < servicesPerPoll; ++round) {
             setTime();
             host->totalReceivedPackets = 0;
-            enet_host_service(host, nullptr, 0);
-            for (ENetEvent event; enet_host_check_events(host, &event) > 0;)
+            ENetEvent event{};
+            int found = enet_host_service(host, &event, 0);
+            // It stops reading when a connection begins or ends.
+            const bool cutShort = found > 0 && event.type != ENET_EVENT_TYPE_RECEIVE;
+            for (; found > 0; found = enet_host_check_events(host, &event))
                 deliver(event, receiver);
-            if (host->totalReceivedPackets < datagramsPerService)
+            if (!cutShort && host->totalReceivedPackets < datagramsPerService)
                 break;
         }
         if (clock() >= nextSweep) {
