@@ -2,6 +2,7 @@
 
 #include "engine/audio/sound_source.hpp"
 #include "engine/scene/scene_kinds.hpp"
+#include "net/scene/net_kinds.hpp"
 
 namespace cinder {
 
@@ -9,6 +10,7 @@ Kinds allKinds() {
     Kinds kinds;
     addSceneKinds(kinds);
     addAudioKinds(kinds);
+    addNetKinds(kinds);
     return kinds;
 }
 

@@ -60,7 +60,9 @@ protected:
     Address address() const { return link ? link->address() : server->address(); }
 
     void tick() {
-        now += 0.01;
+        now += tickSeconds;
+        if (alsoTick)
+            alsoTick();
         for (TestClient& client : clients) {
             client.poll();
             while (auto notice = client.holding ? std::nullopt : client.next())
@@ -131,6 +133,9 @@ protected:
         return client.createObject("Fighter", {}, {0}, forRoom).value().object.id;
     }
 
+    static constexpr double tickSeconds = 0.01;
+
+    std::function<void()> alsoTick;
     double now = 0;
     Clock clock = [this] { return now; };
     std::string log;

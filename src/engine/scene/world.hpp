@@ -73,6 +73,9 @@ public:
 
     /// Runs one frame, all but the drawing.
     void advance(double realSeconds);
+    /// Starts what has become live since the last time. The frame does so before each round of hooks; a system that
+    /// calls into components before those does it first.
+    void runStarts();
     void pauseApp(bool paused);
     void quitApp();
 
@@ -167,7 +170,6 @@ private:
     void tellShown(void (Component::*hook)(Args...), Args... args);
     void runHooks(Roster<Component>& roster, void (Component::*hook)(float), float dt);
     void runFixedSteps(double dt);
-    void runStarts();
     void runRemovals();
     void indexTag(Object& object);
 

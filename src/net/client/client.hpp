@@ -33,6 +33,7 @@ public:
     void flush();
     /// Applies the oldest waiting notice and returns it.
     std::optional<Notice> next();
+    bool hasNotices() const { return !inbox.empty(); }
 
     // The connection.
 

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace cinder {
+
+class Kinds;
+
+void addNetKinds(Kinds& kinds);
+
+} // namespace cinder

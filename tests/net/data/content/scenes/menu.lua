@@ -1,0 +1,1 @@
+return { objects = { { name = "Menu", components = { { "Witness" } } } } }
