@@ -8,10 +8,14 @@ namespace cinder {
 /// Looks at the scene from its object's position, and tilts with it. Its object's scale and mirroring do not matter.
 class Camera : public Component {
 public:
+    static constexpr Colour defaultBackground{0.106f, 0.086f, 0.133f};
+
     static void describe(Kind<Camera>& kind);
 
     /// The one that the scene is drawn through: live, and on the object tagged `MainCamera`. Null if there is none.
     static Camera* main(const World& world);
+
+    void loaded() override;
 
     /// From the world to screen space.
     Transform view() const;
@@ -23,7 +27,7 @@ public:
     Box visible() const;
 
     float height = 28; ///< Units in view: less zooms in.
-    Colour background{0.106f, 0.086f, 0.133f};
+    Colour background = defaultBackground;
 };
 
 } // namespace cinder

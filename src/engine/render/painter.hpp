@@ -61,9 +61,9 @@ public:
     /// Keeps a border of that many SVG pixels unstretched, at one to a unit of the present space. It shrinks in a box
     /// that is too small for it.
     void drawSliced(Picture picture, const Box& box, float border, Colour colour = {});
-    /// A convex polygon of up to 12 corners. `pictureSize` is how large the whole picture would be, drawn like this.
+    /// A convex polygon of up to 16 corners. `pictureSize` is how large the whole picture would be, drawn like this.
     void polygon(std::span<const Corner> corners, Picture picture = {}, Vec2 pictureSize = Vec2{0});
-    /// The same, but `inPicture` may go beyond 0 and 1, and the picture repeats.
+    /// The same for a triangle or a quadrilateral, but `inPicture` may go beyond 0 and 1, and the picture repeats.
     void tiledPolygon(std::span<const Corner> corners, Picture picture, Vec2 pictureSize);
     /// Smooths an edge of a plain polygon that lies to its left, by fading out over one pixel.
     void feather(const Corner& from, const Corner& to);
@@ -78,11 +78,15 @@ public:
 
 private:
     Patch patchFor(Picture picture, Vec2 drawnSize);
+    void fan(const Patch& patch, std::span<Corner> corners);
     void quad(const Patch& patch, const Box& box, const Box& part, Colour colour);
-    void add(const Patch& patch, std::span<const Corner> corners, const Transform& toScreen);
+    /// These take corners in screen space.
+    void addClipped(const Patch& patch, std::span<const Corner> corners);
+    void add(const Patch& patch, std::span<const Corner> corners);
 
     Atlas& atlas;
     Mesh& mesh;
+    float screenHeight;
 };
 
 } // namespace cinder

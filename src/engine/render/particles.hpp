@@ -43,12 +43,13 @@ private:
     };
 
     void begin();
+    void emitBurst(double when);
     void emitFor(float seconds);
     void emit(double when);
 
     int burst = 0;
     float duration = 1;
-    bool loop = false, prewarm = false, playWhenShown = true;
+    bool loop = false, prewarm = false;
     bool additive = false, alignToMotion = false, attached = false;
     Vec2 area{0};
     float heading = 90, spread = 360;
@@ -62,7 +63,8 @@ private:
     double now = 0;
     float intoCycle = 0;
     float owed = 0; ///< The fraction of a particle that `rate` has not yet paid out.
-    bool emitting = false, burstDue = false;
+    bool emitting = false;
+    bool beginning = false; ///< Emitting begins in `late`, when the object has been put in its place.
 };
 
 } // namespace cinder

@@ -1,0 +1,74 @@
+#pragma once
+
+#include "engine/render/fonts.hpp"
+#include "engine/render/picture.hpp"
+
+#include <unordered_map>
+
+namespace cinder {
+
+class Target;
+
+/// A part of a page of the atlas.
+struct Patch {
+    static constexpr int anyPage = -1;
+
+    int page = anyPage;
+    Box onPage; ///< `min` is the bottom left of what it holds, and so has the greater y.
+};
+
+/// Rasterises pictures and letters when they are first drawn at a size, and packs them into a few large pages.
+/// When the pages run out it starts again from nothing, so what is no longer drawn does not stay.
+class Atlas {
+public:
+    struct Letter {
+        Patch patch;
+        Box box; ///< Around the pen, in ems.
+    };
+
+    Atlas(World& world, Target& target) : world(world), target(target) {}
+
+    /// Patches are good until the next call of this.
+    void beginFrame(Vec2 screenSize);
+
+    /// It is on every page, so plain colour never costs a draw call.
+    Patch white() const;
+    /// `scale` is the screen's pixels to one of the picture's.
+    Patch picture(const Artwork& art, float scale);
+    /// `pixels` is the size of the em on the screen.
+    const Letter& letter(char32_t letter, Weight weight, bool outline, float pixels);
+
+private:
+    /// Scenery has pages of its own, so that the many small things drawn in turn come from one page.
+    enum class Use { small, large };
+    struct Shelf {
+        int top, height, filled;
+    };
+    struct Page {
+        Use use;
+        std::vector<Shelf> shelves;
+    };
+    struct Raster {
+        int level; ///< Its scale is `baseScale`, times the square root of 2 to this power.
+        Patch patch;
+    };
+
+    void reset(float scale);
+    void addPage(Use use);
+    std::optional<glm::ivec2> findRoom(Page& page, glm::ivec2 size) const;
+    Patch store(const Bitmap& bitmap, Use use);
+
+    World& world;
+    Target& target;
+    float baseScale = 0; ///< Of the screen that the pages were begun for.
+    Vec2 lastScreenSize{0};
+    int framesAtThisSize = 0;
+    long framesSinceReset = 0;
+    int pageSize = 0;
+    std::size_t pageLimit = 0;
+    std::vector<Page> pages;
+    std::vector<std::vector<Raster>> rasters; ///< By the artwork's index.
+    std::unordered_map<std::uint64_t, Letter> letters;
+};
+
+} // namespace cinder

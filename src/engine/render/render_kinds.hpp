@@ -1,0 +1,9 @@
+#pragma once
+
+namespace cinder {
+
+class Kinds;
+
+void addRenderKinds(Kinds& kinds);
+
+} // namespace cinder

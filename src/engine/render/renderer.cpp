@@ -1,0 +1,56 @@
+#include "engine/render/renderer.hpp"
+
+#include "engine/render/camera.hpp"
+#include "engine/render/draw_order.hpp"
+#include "engine/render/painter.hpp"
+#include "engine/render/screen.hpp"
+#include "engine/scene/world.hpp"
+
+namespace cinder {
+namespace {
+
+class PaintedMarks final : public Marks {
+public:
+    explicit PaintedMarks(Painter& with) : painter(with) {}
+
+    void line(Vec2 from, Vec2 to, Colour colour) override { painter.line(from, to, 1.5f, colour); }
+
+    void circle(Vec2 centre, float radius, Colour colour) override {
+        constexpr int step = 10;
+        const auto at = [&](int angle) { return centre + direction(static_cast<float>(angle)) * radius; };
+        for (int angle = 0; angle < 360; angle += step)
+            line(at(angle), at(angle + step), colour);
+    }
+
+private:
+    Painter& painter;
+};
+
+Pixel opaque(Colour colour) {
+    const auto channel = [](float value) { return static_cast<std::uint8_t>(glm::clamp(value, 0.0f, 1.0f) * 255 + 0.5f); };
+    return {channel(colour.r), channel(colour.g), channel(colour.b), 255};
+}
+
+} // namespace
+
+Renderer::Renderer(World& of, Target& on) : world(of), target(on), atlas(of, on) {}
+
+void Renderer::draw() {
+    const Screen& screen = world.get<Screen>();
+    const Camera* camera = Camera::main(world);
+    atlas.beginFrame(screen.size);
+    mesh.clear();
+
+    Painter painter{atlas, mesh, screen.box()};
+    world.get<DrawOrder>().drawScene(painter, world.root(), camera ? std::optional{camera->view()} : std::nullopt);
+    if (outlines && camera) {
+        painter.enter(camera->view());
+        PaintedMarks marks{painter};
+        for (Component* component : world.root().findAllWithin<Component>())
+            if (component->live())
+                component->guarded([&] { component->drawMarks(marks); });
+    }
+    target.draw(glm::ivec2{screen.size}, opaque(camera ? camera->background : Camera::defaultBackground), mesh);
+}
+
+} // namespace cinder

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "engine/render/atlas.hpp"
+#include "engine/render/target.hpp"
+
+namespace cinder {
+
+/// Draws a world's frames on a target, at the size of its `Screen`. A world that has none pays nothing for pictures.
+class Renderer {
+public:
+    /// Both must outlive it.
+    Renderer(World& world, Target& target);
+
+    void draw();
+    /// Of the last frame.
+    std::size_t drawCalls() const { return mesh.batches.size(); }
+
+    bool outlines = false; ///< Also draws colliders and the components' editing marks.
+
+private:
+    World& world;
+    Target& target;
+    Atlas atlas;
+    Mesh mesh;
+};
+
+} // namespace cinder
