@@ -1,6 +1,7 @@
 #include "app/all_kinds.hpp"
 
 #include "engine/audio/sound_source.hpp"
+#include "engine/render/render_kinds.hpp"
 #include "engine/scene/scene_kinds.hpp"
 #include "net/scene/net_kinds.hpp"
 
@@ -9,6 +10,7 @@ namespace cinder {
 Kinds allKinds() {
     Kinds kinds;
     addSceneKinds(kinds);
+    addRenderKinds(kinds);
     addAudioKinds(kinds);
     addNetKinds(kinds);
     return kinds;

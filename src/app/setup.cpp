@@ -1,0 +1,44 @@
+#include "app/setup.hpp"
+
+#include "engine/audio/audio.hpp"
+#include "engine/prefs/prefs.hpp"
+#include "services/stand_ins.hpp"
+
+namespace cinder {
+namespace {
+
+class VirtualWallClock final : public WallClock {
+public:
+    explicit VirtualWallClock(const Clock& of) : clock(of) {}
+
+    Time now() const override {
+        return start + std::chrono::duration_cast<Time::duration>(std::chrono::duration<double>{clock.realTime});
+    }
+
+private:
+    const Clock& clock;
+    Time start = StandInWallClock{}.now();
+};
+
+} // namespace
+
+void setUp(World& world, const Settings& settings, Outside outside) {
+    world.get<Screen>().size = settings.size;
+    if (!settings.saveDir.empty())
+        world.get<Prefs>().open(settings.saveDir + "/save.sqlite");
+
+    if (outside == Outside::real) {
+        world.get<Audio>().connect(openSpeakers(world));
+        world.provide<Web>(std::make_unique<CurlWeb>());
+        world.provide<Links>(std::make_unique<SystemLinks>());
+        world.provide<Clipboard>(std::make_unique<SystemClipboard>());
+        world.provide<WallClock>(std::make_unique<SystemWallClock>());
+    } else {
+        world.provide<Web>(std::make_unique<StandInWeb>());
+        world.provide<Links>(std::make_unique<StandInLinks>());
+        world.provide<Clipboard>(std::make_unique<StandInClipboard>());
+        world.provide<WallClock>(std::make_unique<VirtualWallClock>(world.clock));
+    }
+}
+
+} // namespace cinder

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "app/settings.hpp"
+
+namespace cinder {
+
+class World;
+
+/// What lies beyond the process.
+enum class Outside {
+    real,    ///< Speakers, the web, the browser, the clipboard and the date.
+    standIn, ///< None of them. The date moves on with the world's own clock.
+};
+
+/// Gives a new world its services. The first scene is left to the caller.
+void setUp(World& world, const Settings& settings, Outside outside);
+
+} // namespace cinder

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "playtest/session.hpp"
+
+// Each command is a file of its own, and returns whether all went well. It may throw instead.
+namespace cinder::playtest {
+
+/// Runs a command line, without the program's name, and returns the exit code.
+int execute(std::vector<std::string> arguments, Console console);
+
+bool listKinds(Console console);
+
+/// Every scene if none is named.
+bool check(const std::vector<std::string>& scenes, Console console);
+
+struct RunOptions {
+    SessionOptions session;
+    double seconds = 0;
+    std::string inputFile;
+    std::vector<std::string> shots; ///< "SECONDS:FILE.png"
+    bool outlines = false, trace = false;
+};
+bool run(const RunOptions& options, Console console);
+
+} // namespace cinder::playtest
