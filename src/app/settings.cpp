@@ -14,7 +14,8 @@ Vec2 parseSize(const std::string& text) {
     char by = 0;
     stream >> width >> by >> height;
     if (!stream.eof() || by != 'x' || std::min(width, height) < least || std::max(width, height) > most)
-        throw std::invalid_argument{fmt::format("'{}' is not a size such as 1280x720, from {} to {}", text, least, most)};
+        throw std::invalid_argument{
+            fmt::format("'{}' is not a size such as 1280x720, from {} to {}", text, least, most)};
     return {width, height};
 }
 

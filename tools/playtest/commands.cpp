@@ -7,9 +7,14 @@ namespace {
 
 void addSessionFlags(CLI::App& command, SessionOptions& options) {
     command.add_option("--seed", options.seed, "Of the random numbers");
-    command.add_option("--set", options.savedValues, "A saved value to start with")->type_name("KEY=VALUE")->allow_extra_args(false);
+    command.add_option("--set", options.savedValues, "A saved value to start with")
+        ->type_name("KEY=VALUE")
+        ->allow_extra_args(false);
     command.add_option("--data-dir", options.settings.saveDir, "Use and keep the save in this folder");
-    command.add_option_function<std::string>("--size", [&](const std::string& text) { options.settings.size = parseSize(text); }, "Of the screen")->type_name("WxH");
+    command
+        .add_option_function<std::string>(
+            "--size", [&](const std::string& text) { options.settings.size = parseSize(text); }, "Of the screen")
+        ->type_name("WxH");
 }
 
 } // namespace
@@ -19,7 +24,9 @@ int execute(std::vector<std::string> arguments, Console console) {
     app.require_subcommand(1);
     bool passed = false;
 
-    app.add_subcommand("kinds", "List every kind, and the number of scenes that use it")->callback([&] { passed = listKinds(console); });
+    app.add_subcommand("kinds", "List every kind, and the number of scenes that use it")->callback([&] {
+        passed = listKinds(console);
+    });
 
     std::vector<std::string> scenes;
     CLI::App& checking = *app.add_subcommand("check", "Load every scene and run it briefly");
@@ -32,7 +39,9 @@ int execute(std::vector<std::string> arguments, Console console) {
     running.add_option("--seconds", options.seconds, "For how long")->required()->check(CLI::Range(0.0, 1e6));
     addSessionFlags(running, options.session);
     running.add_option("--input", options.inputFile, "Timed taps, keys, touches and virtual inputs")->type_name("FILE");
-    running.add_option("--shot", options.shots, "Take a screenshot")->type_name("SECONDS:FILE.png")->allow_extra_args(false);
+    running.add_option("--shot", options.shots, "Take a screenshot")
+        ->type_name("SECONDS:FILE.png")
+        ->allow_extra_args(false);
     running.add_flag("--outlines", options.outlines, "Draw colliders and editing marks");
     running.add_flag("--trace", options.trace, "Print what happens");
     running.callback([&] { passed = run(options, console); });

@@ -2,4 +2,6 @@
 
 #include <iostream>
 
-int main(int argc, char** argv) { return cinder::playtest::execute({argv + 1, argv + argc}, {std::cout, std::cerr}); }
+int main(int argc, char** argv) {
+    return cinder::playtest::execute({argv + 1, argv + argc}, {std::cout, std::cerr});
+}

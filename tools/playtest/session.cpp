@@ -10,7 +10,8 @@
 namespace cinder::playtest {
 namespace {
 
-template <class Number> std::optional<Number> parse(std::string_view text) {
+template <class Number>
+std::optional<Number> parse(std::string_view text) {
     Number number{};
     const char* last = text.data() + text.size();
     const auto [end, error] = std::from_chars(text.data(), last, number);
@@ -43,7 +44,9 @@ Session::Session(SessionOptions given, Console console)
         setSavedValue(world.get<Prefs>(), assignment);
 }
 
-void Session::begin() { world.get<Scenes>().open(options.settings.scene); }
+void Session::begin() {
+    world.get<Scenes>().open(options.settings.scene);
+}
 
 bool Session::end() {
     world.quitApp();

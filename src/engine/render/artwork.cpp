@@ -99,7 +99,8 @@ const Artwork& Gallery::find(std::string_view name, const Recolouring& recolouri
             continue;
         const auto symbol = file->symbols.find(cut < name.size() ? name.substr(cut + 1) : "");
         if (symbol != file->symbols.end())
-            return artworks.emplace(key, Artwork{std::string{name}, artworks.size(), *file, symbol->second, recolouring})
+            return artworks
+                .emplace(key, Artwork{std::string{name}, artworks.size(), *file, symbol->second, recolouring})
                 .first->second;
     }
     throw ContentError{fmt::format("there is no picture '{}'", name)};

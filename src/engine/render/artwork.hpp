@@ -23,8 +23,8 @@ struct Artwork {
             std::string body;
         };
 
-        std::string attributes; ///< The root's, without its size.
-        std::string common;     ///< All that lies outside the symbols.
+        std::string attributes;                             ///< The root's, without its size.
+        std::string common;                                 ///< All that lies outside the symbols.
         std::map<std::string, Symbol, std::less<>> symbols; ///< A file that is one picture has one, named "".
     };
 

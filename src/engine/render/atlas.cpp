@@ -16,16 +16,20 @@ constexpr int whiteSize = 4;
 constexpr int framesToSettle = 15;
 
 // Sides of a square, in pixels of the reference screen.
-constexpr float smallSide = 110;    ///< Up to here a picture gets twice the pixels each way: it stays crisp as it turns.
-constexpr float mediumSide = 260;   ///< Up to here, some more than it needs.
+constexpr float smallSide = 110;  ///< Up to here a picture gets twice the pixels each way: it stays crisp as it turns.
+constexpr float mediumSide = 260; ///< Up to here, some more than it needs.
 constexpr float largestSide = 1000; ///< Beyond this it is stretched.
 
 constexpr int lowestLevel = -6;
 constexpr int largestEm = 256;
 constexpr float outlineInEms = 0.075f;
 
-float levelOf(float scale) { return 2 * std::log2(scale); }
-int roundedDown(float value) { return static_cast<int>(std::floor(value)); }
+float levelOf(float scale) {
+    return 2 * std::log2(scale);
+}
+int roundedDown(float value) {
+    return static_cast<int>(std::floor(value));
+}
 
 } // namespace
 
@@ -125,7 +129,8 @@ const Atlas::Letter& Atlas::letter(char32_t letter, Weight weight, bool outline,
     const int step = wanted <= 48 ? 2 : wanted <= 80 ? 4 : 16;
     const int em = static_cast<int>(std::lround(wanted / static_cast<float>(step))) * step;
 
-    const std::uint64_t key = std::uint64_t{letter} << 32 | em << 2 | (weight == Weight::bold ? 2 : 0) | (outline ? 1 : 0);
+    const std::uint64_t key =
+        std::uint64_t{letter} << 32 | em << 2 | (weight == Weight::bold ? 2 : 0) | (outline ? 1 : 0);
     const auto [entry, isNew] = letters.try_emplace(key);
     if (isNew) {
         const auto emSize = static_cast<float>(em);

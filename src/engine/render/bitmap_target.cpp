@@ -3,6 +3,7 @@
 #include <glm/vec4.hpp>
 
 #include <algorithm>
+#include <tuple>
 
 namespace cinder {
 namespace {
@@ -12,9 +13,13 @@ constexpr std::int64_t grid = 256;
 
 using GridPoint = glm::vec<2, std::int64_t>;
 
-GridPoint snapped(Vec2 position) { return GridPoint{glm::round(position * float{grid})}; }
+GridPoint snapped(Vec2 position) {
+    return GridPoint{glm::round(position * float{grid})};
+}
 
-glm::vec4 channels(Pixel pixel) { return {pixel.r, pixel.g, pixel.b, pixel.a}; }
+glm::vec4 channels(Pixel pixel) {
+    return {pixel.r, pixel.g, pixel.b, pixel.a};
+}
 
 /// One side of a triangle.
 struct Edge {
@@ -25,7 +30,9 @@ struct Edge {
         return (to.x - from.x) * (point.y - from.y) - (to.y - from.y) * (point.x - from.x);
     }
     /// Of the two triangles at an edge, one owns the points that lie exactly on it.
-    bool admits(std::int64_t area) const { return area > 0 || (area == 0 && std::tie(to.y, from.x) < std::tie(from.y, to.x)); }
+    bool admits(std::int64_t area) const {
+        return area > 0 || (area == 0 && std::tie(to.y, from.x) < std::tie(from.y, to.x));
+    }
 };
 
 glm::vec4 sample(const Bitmap& page, Vec2 onPage) {
@@ -56,7 +63,9 @@ void BitmapTarget::write(int page, glm::ivec2 topLeft, const Bitmap& bitmap) {
 void BitmapTarget::draw(glm::ivec2 size, Pixel background, const Mesh& mesh) {
     frame = {size.x, size.y, background};
     for (const Mesh::Batch& batch : mesh.batches) {
-        const auto corner = [&](int i) { return mesh.vertices[batch.firstVertex + mesh.indices[batch.firstIndex + i]]; };
+        const auto corner = [&](int i) {
+            return mesh.vertices[batch.firstVertex + mesh.indices[batch.firstIndex + i]];
+        };
         for (int i = 0; i < batch.indexCount; i += 3)
             fill(pages[batch.page], corner(i), corner(i + 1), corner(i + 2));
     }

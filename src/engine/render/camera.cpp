@@ -6,7 +6,9 @@
 
 namespace cinder {
 
-void Camera::describe(Kind<Camera>& kind) { kind.field("height", &Camera::height).field("background", &Camera::background); }
+void Camera::describe(Kind<Camera>& kind) {
+    kind.field("height", &Camera::height).field("background", &Camera::background);
+}
 
 Camera* Camera::main(const World& world) {
     for (const Object* object : world.allTagged("MainCamera"))
@@ -31,6 +33,8 @@ Vec2 Camera::viewSize() const {
     return {height * screen.x / screen.y, height};
 }
 
-Box Camera::visible() const { return view().inverse()(world().get<Screen>().box()); }
+Box Camera::visible() const {
+    return view().inverse()(world().get<Screen>().box());
+}
 
 } // namespace cinder

@@ -7,7 +7,9 @@
 
 namespace cinder {
 
-void Painter::objects(const Object& top) { top.world().get<DrawOrder>().drawPart(*this, top); }
+void Painter::objects(const Object& top) {
+    top.world().get<DrawOrder>().drawPart(*this, top);
+}
 
 void DrawOrder::drawScene(Painter& painter, const Object& root, const std::optional<Transform>& view) {
     entries.clear();

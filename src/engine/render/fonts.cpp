@@ -5,6 +5,7 @@
 #include <SDL_ttf.h>
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <stdexcept>
 #include <unordered_map>
 

@@ -13,7 +13,9 @@ constexpr Box whole{{0, 0}, {1, 1}};
 /// Tiles of fewer pixels than this would be countless, and could not be told apart.
 constexpr float smallestTile = 2;
 
-Colour clear(Colour colour) { return {colour.r, colour.g, colour.b, 0}; }
+Colour clear(Colour colour) {
+    return {colour.r, colour.g, colour.b, 0};
+}
 
 Pixel premultiplied(Colour colour, bool additive) {
     const float alpha = std::clamp(colour.a, 0.0f, 1.0f) * 255;
@@ -24,7 +26,8 @@ Pixel premultiplied(Colour colour, bool additive) {
 }
 
 /// Cuts a polygon at every whole number of its picture along one axis, and visits the strips, brought into 0 to 1.
-template <class Visit> void forEachStrip(Convex rest, int axis, Visit visit) {
+template <class Visit>
+void forEachStrip(Convex rest, int axis, Visit visit) {
     const Box bounds = rest.bounds(&Corner::inPicture);
     const auto end = static_cast<long>(std::ceil(bounds.max[axis]));
     for (auto tile = static_cast<long>(std::floor(bounds.min[axis])); tile < end && !rest.empty(); ++tile) {
@@ -163,7 +166,8 @@ void Painter::addClipped(const Patch& patch, std::span<const Corner> corners) {
         return;
     shape.keepWithin(state.clip);
     // A corner that is not a number is outside every box, however it is cut.
-    if (std::ranges::all_of(shape.corners(), [](const Corner& c) { return std::isfinite(c.position.x + c.position.y); }))
+    if (std::ranges::all_of(shape.corners(),
+                            [](const Corner& c) { return std::isfinite(c.position.x + c.position.y); }))
         add(patch, shape.corners());
 }
 

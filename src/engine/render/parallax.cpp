@@ -22,11 +22,17 @@ private:
     World& world;
 };
 
-void Parallax::describe(Kind<Parallax>& kind) { kind.required("follow", &Parallax::follow); }
+void Parallax::describe(Kind<Parallax>& kind) {
+    kind.required("follow", &Parallax::follow);
+}
 
-void Parallax::wake() { placed = object().localPosition(); }
+void Parallax::wake() {
+    placed = object().localPosition();
+}
 
-void Parallax::enable() { world().get<Layers>().all.join(*this, seat); }
+void Parallax::enable() {
+    world().get<Layers>().all.join(*this, seat);
+}
 
 void Parallax::start() {
     if (const Camera* camera = Camera::main(world()))

@@ -17,7 +17,8 @@ struct EffectSeeds {
 };
 
 /// The value at `share` of the way through evenly spread stops.
-template <class T> T along(const std::vector<T>& stops, float share, T without) {
+template <class T>
+T along(const std::vector<T>& stops, float share, T without) {
     if (stops.empty())
         return without;
     const float place = share * static_cast<float>(stops.size() - 1);
@@ -47,7 +48,10 @@ void Particles::describe(Kind<Particles>& kind) {
     kind.field("area", &P::area).field("direction", &P::heading).field("spread", &P::spread);
     kind.field("gravity", &P::gravity).field("drag", &P::drag);
     kind.field("life", &P::life).field("speed", &P::speed).field("size", &P::size);
-    kind.field("rotation", &P::rotation).field("spin", &P::spin).field("sizes", &P::sizes).field("colours", &P::colours);
+    kind.field("rotation", &P::rotation)
+        .field("spin", &P::spin)
+        .field("sizes", &P::sizes)
+        .field("colours", &P::colours);
     kind.handler("Play", &P::play).handler("Stop", &P::stop);
 }
 

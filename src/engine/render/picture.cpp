@@ -17,18 +17,25 @@ Picture readRecoloured(const Source& source) {
         readEntry(source.with(*colours), "recolour", recolouring);
     for (const auto& [from, to] : recolouring)
         for (const std::string& colour : {from, to})
-            if (colour.size() != 7 || colour[0] != '#' || colour.find_first_not_of("0123456789abcdef", 1) != colour.npos)
+            if (colour.size() != 7 || colour[0] != '#' ||
+                colour.find_first_not_of("0123456789abcdef", 1) != colour.npos)
                 throw ContentError{fmt::format("recolour: expected \"#rrggbb\" in lower case, not '{}'", colour)};
     return Picture{source.world.get<Gallery>().find(table.items[0].asText(), recolouring)};
 }
 
 } // namespace
 
-Picture Picture::named(World& world, std::string_view name) { return Picture{world.get<Gallery>().find(name)}; }
+Picture Picture::named(World& world, std::string_view name) {
+    return Picture{world.get<Gallery>().find(name)};
+}
 
-std::string_view Picture::name() const { return art ? art->name : std::string_view{}; }
+std::string_view Picture::name() const {
+    return art ? art->name : std::string_view{};
+}
 
-Box Picture::box() const { return art ? art->symbol.box : Box{}; }
+Box Picture::box() const {
+    return art ? art->symbol.box : Box{};
+}
 
 void read(const Source& source, Picture& out) {
     if (!source.value.isTable()) {

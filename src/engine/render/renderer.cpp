@@ -27,7 +27,9 @@ private:
 };
 
 Pixel opaque(Colour colour) {
-    const auto channel = [](float value) { return static_cast<std::uint8_t>(glm::clamp(value, 0.0f, 1.0f) * 255 + 0.5f); };
+    const auto channel = [](float value) {
+        return static_cast<std::uint8_t>(glm::clamp(value, 0.0f, 1.0f) * 255 + 0.5f);
+    };
     return {channel(colour.r), channel(colour.g), channel(colour.b), 255};
 }
 

@@ -10,7 +10,9 @@ namespace cinder {
 namespace {
 
 /// Positive if the way from `a` through `b` to `c` turns left.
-float turn(Vec2 a, Vec2 b, Vec2 c) { return (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x); }
+float turn(Vec2 a, Vec2 b, Vec2 c) {
+    return (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x);
+}
 
 Box boundsOf(const std::vector<Vec2>& points) {
     Box box{points.front(), points.front()};

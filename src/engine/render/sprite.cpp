@@ -7,7 +7,9 @@
 namespace cinder {
 namespace {
 
-Vec2 sizeOrOwn(Vec2 size, Vec2 own) { return {size.x == 0 ? own.x : size.x, size.y == 0 ? own.y : size.y}; }
+Vec2 sizeOrOwn(Vec2 size, Vec2 own) {
+    return {size.x == 0 ? own.x : size.x, size.y == 0 ? own.y : size.y};
+}
 
 } // namespace
 
