@@ -1,0 +1,169 @@
+-- Those who fight without a gun: flamer, hook fighter, bomber, sapper, scout and zombies.
+local arms = require "prefabs.enemies.arms"
+local effects = require "prefabs.effects"
+local enemy = require "prefabs.enemies.enemy"
+local figure = require "prefabs.figure"
+local order = require "prefabs.order"
+local parts = require "prefabs.enemies.parts"
+local soldier = require "prefabs.enemies.soldier"
+
+local merge, px, mortal = parts.merge, parts.px, arms.mortal
+
+local function walker(kind, fields)
+  return merge({ kind, anim = enemy.itself }, fields)
+end
+
+--- Keys that show something from one time to another.
+local function between(from, to)
+  return { shown = { { 0, false }, { from, true }, { to, false } } }
+end
+
+--- The blast that takes the place of a body.
+local function bang(blast, children)
+  return {
+    name = "Bang", active = false, position = { 0, 2 }, children = { blast, children },
+    components = { { "WhenShown", calls = { { hide = ref "HitBox" } } } },
+  }
+end
+
+--- The reach of a blow, with its arc and its sound.
+local function blow(tag, reach, sound)
+  local area = parts.hurt(tag, { -reach / 2, 2.4 }, { reach, 3.6 }, false)
+  table.insert(area.components, { "SoundSource", sound = sound, playWhenShown = true, positional = true })
+  area.children = { parts.drawn("Arc", "shots/swipe", { position = { 0.9 - reach / 2, 0.5 }, order = order.effects }) }
+  return area
+end
+
+-- The jet builds up for a moment before it burns, and then burns in pulses.
+local function jet()
+  local burn = parts.hurt("Damage3", px(-85, 0), { 6, 1.6 }, false)
+  return {
+    name = "Jet", active = false, scale = { -1, 1 },
+    components = { parts.hum "enemies/flame", { "Animator", clip = { length = 0.22, loop = true, tracks = {
+      Hurt = between(0.12, 0.2), Flame = { scaleY = parts.swing(0.22, 0.8, 1.15), scaleX = parts.swing(0.22, 1.03, 0.94) },
+    } } } },
+    children = { parts.drawn("Flame", "shots/flame", { order = 20 }), burn },
+  }
+end
+local flaming = { length = 0.3, tracks = { Jet = { shown = { { 0, true } }, scale = { { 0, 0.1 }, { 0.3, 1, "out" } } } } }
+
+local hooking = { length = 0.95, loop = true, tracks = {
+  FarArm = { rotation = { { 0, 0 }, { 0.3, 160 }, { 0.4, 170 }, { 0.5, 5, "in" }, { 0.95, 0 } } },
+  FarForearm = { rotation = { { 0, 0 }, { 0.3, -20 }, { 0.5, -55 }, { 0.95, 0 } } },
+  Torso = { rotation = { { 0, 0 }, { 0.4, 14 }, { 0.5, -24, "in" }, { 0.95, 0 } } },
+  Hurt = between(0.46, 0.58),
+} }
+
+local biting = { length = 0.9, loop = true, tracks = {
+  Torso = { rotation = { { 0, -8 }, { 0.3, 12 }, { 0.42, -32, "in" }, { 0.9, -8 } } },
+  Arms = { rotation = { { 0, 0 }, { 0.3, 65 }, { 0.42, -10, "in" }, { 0.9, 0 } } },
+  Hurt = between(0.38, 0.5),
+} }
+
+local function lurching(clip, stoop)
+  local length = clip.length
+  return figure.vary(clip, {
+    Torso = { rotation = parts.swing(length, -stoop, -stoop - 9) }, Neck = { rotation = parts.swing(length, 20, -4) },
+    Shoulders = { rotation = parts.swing(length, stoop + 10, stoop - 6) },
+  })
+end
+
+local function zombie(look, groan, row)
+  return merge({
+    look = merge({ head = "ghoul", torso = "rags", arms = "bare" }, look), tag = "ZOMBI", hp = 400,
+    arms = arms.reaching({ 33, -6 }, { 44, 0 }), stance = lurching(figure.clips.idle, 10),
+    fire = "EAT", held = true, attack_clip = biting, attack = 2.6, dies_with = "enemies/zombie_death",
+    extras = function()
+      return { blow("Damage5", 3, "enemies/zombie_bite"), { name = "Groan", components = {
+        { "SoundSource", sound = groan, playWhenShown = true, positional = true, pitchSpread = 0.15 },
+      } } }
+    end,
+  }, row)
+end
+
+local function lit_fuse(position)
+  return parts.drawn("Fuse", "kit/spark", {
+    position = position, order = 20, components = { parts.flicker, parts.hum("enemies/fuse", 0.6) },
+  })
+end
+
+local rows = {
+  flamer = {
+    look = { head = "gas_mask", headgear = "hood", hat = "#c9661a", torso = "armour", pack = "tanks", gear = "#d9791f" },
+    weapon = arms.flamethrower, at_muzzle = jet, fire = "GAS", held = true, attack_clip = flaming,
+    hp = 600, attack = 8, speed = 5, brain = walker "AIControlGAS",
+    health = { "HealhGAS", bang = ref "Bang", root = ref "Look", Audio = ref "Jet" },
+    extras = function() return bang(effects.blast { sound = "blasts/napalm" }, effects.debris { colour = "#d9791f" }) end,
+  },
+  hook_fighter = {
+    look = { head = "masked", headgear = "mohawk", hair = "#e23b2e", torso = "singlet", arms = "bare", cloth = "#3a3b48" },
+    weapon = arms.hook, fire = "Hook", held = true, attack_clip = hooking, dies_with = "enemies/death_2",
+    hp = 300, attack = 3.4, speed = 9, brain = walker "AIControlHook", health = mortal("Hook", "AIDead12"),
+    extras = function() return blow("Damage4", 4.2, "enemies/hook") end,
+  },
+  bomber = {
+    look = { head = "grin", face = "eye_patch", headgear = "bandana", torso = "singlet", arms = "bare" },
+    belt = "bomb_belt", weapon = arms.dynamite, at_muzzle = function() return lit_fuse(px(9, 26)) end,
+    hp = 500, attack = 2.8, speed = 7.5,
+    brain = walker("AIControlDINAMIT", { bang = ref "Bang", root = ref "Look", BOO = ref "Hurt" }),
+    health = { "AIDINAMIT", bang = ref "Bang", root = ref "Look", BOO = ref "Hurt" },
+    extras = function() return bang(effects.big_blast { size = 0.8 }, parts.hurt("Bomb", nil, { 7.5, 6 })) end,
+  },
+  scout = {
+    look = { head = "stern", headgear = "cap", torso = "jacket", pack = "radio" }, walk = "shoot Bool",
+    hp = 500, attack = 1, speed = 5, brain = walker "Trus1", watches_bar = false, health = mortal "TRUSSIT1",
+  },
+  zombie = zombie({ skin = "#8fb06a", cloth = "#6b5f70", trousers = "#4a4a5c", accent = "#ffe27a" }, "enemies/zombie_1", {
+    speed = 3.4, gait = lurching(figure.clips.walk, 12),
+    brain = walker "ZombiControl1", health = mortal("AI1ZOMBI", "ZombiDead1"),
+  }),
+  zombie_runner = zombie({ skin = "#b9b0c9", cloth = "#a02420", headgear = "steel_helmet", hat = "#555765" },
+    "enemies/zombie_2", {
+      engage = 41, speed = 8, gait = lurching(figure.clips.run, 26),
+      brain = walker "ZombiControl8", health = mortal("AI8ZOMBI", "ZombiDead8"),
+    }),
+}
+
+local sapper = {
+  look = { head = "moustached", headgear = "helmet", hat = "#ff9d2e", torso = "jacket", pack = "rucksack" },
+  arms = arms.reaching({ 30, -16 }, { 38, -14 }), stance = figure.clips.kneel, fire = "shoot Bool", held = true,
+  attack_clip = { length = 1.4, tracks = {
+    Arms = { rotation = { { 0, 0 }, { 1, 38 }, { 1.2, 38 }, { 1.3, -14, "in" } } },
+    Handle = { y = { { 0, 0 }, { 1, 0.6 }, { 1.2, 0.6 }, { 1.3, -0.4, "in" } } },
+  } },
+  hp = 500, health = mortal("AIGranSIT2", nil, { DinamiteOn = ref "Trap" }), corpse_stays = true,
+}
+
+--- The charge lies 9.5 units to his left, and he pushes the plunger when the hero comes up to it.
+function sapper.extras()
+  local props = { order = order.props }
+  return {
+    parts.drawn("Handle", "kit/plunger_handle", merge(props, { position = px(-38, 24) })),
+    parts.drawn("Plunger", "kit/plunger", merge(props, { position = px(-38, 0) })),
+    parts.drawn("Wire", "kit/wire", merge(props, { position = px(-238, 0) })),
+    {
+      name = "Trap", position = { -9.5, 0 }, layer = "Zone",
+      components = {
+        { "BoxCollider", trigger = true, size = { 8, 10 }, offset = { -1, 5 } }, { "SoundSource", positional = true },
+        { "DinamitonAi", anim = ref "Sapper", shootAi1 = "world/radio", img = ref "Charge", Nuke = ref "Blast",
+          ControlDinamite = ref "Trap", Boo = ref "Hurt" },
+      },
+      children = {
+        parts.drawn("Charge", "kit/charge", merge(props, { children = {
+          parts.drawn("Lamp", "kit/spark", merge(props, { position = px(1, 28), components = { parts.flicker } })),
+        } })),
+        effects.big_blast { active = false, at = { 0, 1.5 } }, parts.hurt("Bomb", { 0, 2.5 }, { 9, 6 }, false),
+      },
+    },
+  }
+end
+
+local specials = enemy.prefabs(rows, soldier.build)
+
+function specials.sapper(options)
+  options = options or {}
+  local man = soldier.build(sapper, merge(options, { name = "Sapper", at = { 0, 0 }, active = true }))
+  return { name = options.name or "Ambush", position = options.at, active = options.active, children = { man } }
+end
+
+return specials
