@@ -116,6 +116,17 @@ TEST_P(Safety, AHalfOpenConnectionDoesNotKeepItsPlace) {
     expectUndisturbed();
 }
 
+TEST_P(Safety, APeerThatStopsReadingCannotPileUpMemory) {
+    rawGuest("Ann");
+    const RawPeer deaf = std::move(rawPeers.back());
+    rawPeers.pop_back();
+    for (const double end = now + 7; now < end; tick())
+        for (int count = 0; count < 20; ++count)
+            ann.call({bot, "Emote", Target::all, {1}});
+    EXPECT_THAT(log, HasSubstr(describe(Cause::tooSlow)));
+    expectUndisturbed();
+}
+
 TEST_P(Safety, AMasterWithARoomFullOfBusyBotsIsNotTakenForAFlood) {
     std::vector<ObjectId> bots(limits::players);
     std::ranges::generate(bots, [&] { return fighter(ann, true); });

@@ -9,11 +9,11 @@ namespace cinder::net {
 namespace {
 
 template <class... Cases>
-struct Match : Cases... {
+struct Overloads : Cases... {
     using Cases::operator()...;
 };
 template <class... Cases>
-Match(Cases...) -> Match<Cases...>;
+Overloads(Cases...) -> Overloads<Cases...>;
 
 } // namespace
 
@@ -78,7 +78,7 @@ void Network::tell(void (NetworkComponent::*hook)(Parameters...), const Argument
 
 void Network::deliver(const Notice& notice) {
     using Listener = NetworkComponent;
-    const Match cases{
+    const Overloads cases{
         [&](const Connected&) { tell(&Listener::onConnected); },
         [&](const Disconnected& end) {
             removeCopies();
