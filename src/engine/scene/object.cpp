@@ -114,13 +114,24 @@ Object* Object::findBelow(std::string_view path) const {
     return nullptr;
 }
 
+Pose Object::outerPose() const {
+    if (!parent_)
+        return {};
+    Pose outer = parent_->pose();
+    if (following_ == Following::nothing)
+        return {};
+    if (following_ == Following::parentUnmirrored)
+        outer.scale = glm::abs(outer.scale);
+    return outer;
+}
+
 void Object::updatePose() const {
-    const Pose outer = parent_ ? parent_->pose() : Pose{};
+    const Pose outer = outerPose();
     const float rotation = outer.rotation + (outer.mirrored() ? -localRotation_ : localRotation_);
     if (rotation != pose_.rotation)
         pose_.right = rotation == outer.rotation ? outer.right : direction(rotation);
     pose_.rotation = rotation;
-    pose_.position = {outer.toWorld(localPosition_), outer.position.z + localPosition_.z};
+    pose_.position = {outer.toWorld(origin_ + Vec2{localPosition_}), outer.position.z + localPosition_.z};
     pose_.scale = outer.scale * scale_;
     poseStale = false;
 }
@@ -134,15 +145,15 @@ void Object::invalidatePose() {
 }
 
 void Object::setPosition(Vec3 position) {
-    const Pose outer = parent_ ? parent_->pose() : Pose{};
-    localPosition_ = {outer.toLocal(position), position.z - outer.position.z};
+    const Pose outer = outerPose();
+    localPosition_ = {outer.toLocal(position) - origin_, position.z - outer.position.z};
     invalidatePose();
     updatePose();
     pose_.position = position; // The way there and back rounds, and movers test for equality.
 }
 
 void Object::setRotation(float degrees) {
-    const Pose outer = parent_ ? parent_->pose() : Pose{};
+    const Pose outer = outerPose();
     setLocalRotation(outer.mirrored() ? outer.rotation - degrees : degrees - outer.rotation);
 }
 
@@ -159,6 +170,16 @@ void Object::setLocalRotation(float degrees) {
 void Object::setScale(Vec2 scale) {
     if (std::exchange(scale_, scale) != scale)
         invalidatePose();
+}
+
+void Object::setOrigin(Vec2 origin) {
+    if (std::exchange(origin_, origin) != origin)
+        invalidatePose();
+}
+
+void Object::setFollowing(Following following) {
+    following_ = following;
+    invalidatePose();
 }
 
 Component* Object::find(std::string_view kind) const {

@@ -91,6 +91,15 @@ public:
     void setLocalRotation(float degrees);
     void setScale(Vec2 scale);
 
+    // For widgets.
+
+    /// The point of the parent's space from which the local position counts. Layout moves only this, and so never
+    /// fights a script or a clip that moves the object.
+    void setOrigin(Vec2 origin);
+
+    enum class Following { parent, parentUnmirrored, nothing };
+    void setFollowing(Following following);
+
     // Components. `find` gives null where `get` throws `MissingReference`; both give the first that fits.
 
     const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
@@ -142,6 +151,7 @@ private:
     std::unique_ptr<Object> detach();
     void refreshShown();
     void updateShown(std::vector<Component*>& affected);
+    Pose outerPose() const;
     void updatePose() const;
     void invalidatePose();
 
@@ -153,6 +163,8 @@ private:
     bool isRoot = false;
     mutable bool poseStale = true;
     unsigned timesHidden_ = 0;
+    Following following_ = Following::parent;
+    Vec2 origin_{0};
     Vec3 localPosition_{0};
     float localRotation_ = 0;
     Vec2 scale_{1};

@@ -91,9 +91,13 @@ void World::runHooks(Roster<Component>& roster, void (Component::*hook)(float), 
 }
 
 void World::runStarts() {
-    for (std::size_t i = 0; i < starting.size(); ++i)
-        if (Component* component = starting[i].get())
-            component->startIfLive();
+    // What a start hook shows joins the list, as a further batch.
+    for (std::size_t i = 0; i < starting.size();) {
+        tellSystems(&System::beforeStarts);
+        for (const std::size_t batchEnd = starting.size(); i < batchEnd; ++i)
+            if (Component* component = starting[i].get())
+                component->startIfLive();
+    }
     starting.clear();
 }
 

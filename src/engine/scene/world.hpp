@@ -32,6 +32,8 @@ public:
 
     /// Before anything else: input and network.
     virtual void beginFrame() {}
+    /// Before components start, which may happen several times in a frame.
+    virtual void beforeStarts() {}
     /// Before and after the frame's fixed steps, even if there are none. `ahead` is how far the clock is into the next
     /// step, from 0 to 1.
     virtual void beforeSteps() {}
