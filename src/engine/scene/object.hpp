@@ -95,6 +95,7 @@ public:
 
     /// The point of the parent's space from which the local position counts. Layout moves only this, and so never
     /// fights a script or a clip that moves the object.
+    Vec2 origin() const { return origin_; }
     void setOrigin(Vec2 origin);
 
     enum class Following { parent, parentUnmirrored, nothing };

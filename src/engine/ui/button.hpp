@@ -1,0 +1,57 @@
+#pragma once
+
+#include "engine/audio/sound.hpp"
+#include "engine/scene/calls.hpp"
+#include "engine/ui/touchable.hpp"
+
+namespace cinder {
+
+/// Makes its calls when a finger that came down on it is lifted from it, or when one of its keys goes down.
+class Button : public Touchable {
+public:
+    static void describe(Kind<Button>& kind);
+
+    bool usable() const override { return interactable; }
+    Look look() const override;
+    bool yieldsToScrolling() const override { return true; }
+
+    void touchBegan(Vec2) override;
+    void touchMoved(Vec2 point) override;
+    void touchEnded(bool tapped) override;
+    bool wantsKeys(const Input& input) const override;
+    void followKeys(const Input& input, bool working) override;
+
+    bool interactable = true;
+    Calls onPress;
+    /// `onDown` and `onUp` come in pairs, for what lasts as long as the finger stays.
+    Calls onDown, onUp;
+
+protected:
+    virtual void press();
+
+private:
+    Sound sound;
+    Keys keys;
+    bool plain = false; ///< It looks the same when it is pressed or unusable.
+    bool fingerOn = false, keyDown = false;
+};
+
+/// A button that is on or off, and changes over before it makes its calls.
+class Toggle : public Button {
+public:
+    static void describe(Kind<Toggle>& kind);
+
+    bool isOn() const { return on; }
+    /// Makes no calls.
+    void setOn(bool isOn);
+
+    void wake() override { setOn(on); }
+
+private:
+    void press() override;
+
+    bool on = false;
+    Ref<Object> mark; ///< Shown while it is on.
+};
+
+} // namespace cinder

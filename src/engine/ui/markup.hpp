@@ -1,0 +1,31 @@
+#pragma once
+
+#include "engine/base/math.hpp"
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// A text may hold <color=#rrggbb>, <color=#rrggbbaa>, <color=red> or <color=magenta>, and </color>; they nest.
+// "<<" is one "<", and so is a "<" that begins no tag.
+
+namespace cinder {
+
+struct Letter {
+    char32_t code = 0;
+    std::optional<Colour> colour; ///< From a tag.
+};
+
+std::vector<Letter> parseMarkup(std::string_view text);
+
+/// Makes text from outside, such as a name or a line of chat, show just as it was typed.
+std::string escapeMarkup(std::string_view text);
+/// Wraps text, which is not escaped here, in a colour tag.
+std::string coloured(std::string_view text, Colour colour);
+
+/// Whatever is not valid becomes U+FFFD.
+std::u32string fromUtf8(std::string_view text);
+std::string toUtf8(std::u32string_view letters);
+
+} // namespace cinder
