@@ -60,13 +60,14 @@ protected:
     /// To be called when the shape has changed.
     void reshape();
 
+    bool oneWay = false; ///< Solid only for what comes from above.
+
 private:
     friend class Body;
     friend class Carrier;
     friend class ContactTracker;
     friend class Physics;
     friend class Simulation;
-    friend class TriggerSearch;
 
     static Collider& of(const b2Fixture& fixture);
     bool meets(const Collider& other) const;
@@ -142,8 +143,6 @@ class EdgeCollider : public Collider {
 public:
     static void describe(Kind<EdgeCollider>& kind);
 
-    bool oneWay() const { return oneWay_; }
-
     void loaded() override;
 
 private:
@@ -151,7 +150,6 @@ private:
 
     std::vector<Vec2> points;
     bool closed = false;
-    bool oneWay_ = false;
 };
 
 } // namespace cinder

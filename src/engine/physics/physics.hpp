@@ -6,6 +6,7 @@
 namespace cinder {
 
 class Simulation;
+struct Piece;
 
 /// Which colliders a query sees: `{.layers = physics.layers({"Ground"}), .triggers = false}`.
 struct QueryFilter {
@@ -55,6 +56,9 @@ public:
     std::vector<Collider*> overlapBox(const Bounds& box, const QueryFilter& filter = {}) const;
 
 private:
+    static bool passes(const Collider& collider, const QueryFilter& filter);
+    std::vector<Collider*> overlapping(const Piece& piece, const QueryFilter& filter) const;
+
     World& world;
     Simulation& simulation;
 };
