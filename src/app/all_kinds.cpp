@@ -1,6 +1,7 @@
 #include "app/all_kinds.hpp"
 
 #include "engine/audio/sound_source.hpp"
+#include "engine/physics/physics_kinds.hpp"
 #include "engine/render/render_kinds.hpp"
 #include "engine/scene/scene_kinds.hpp"
 #include "net/scene/net_kinds.hpp"
@@ -11,6 +12,7 @@ Kinds allKinds() {
     Kinds kinds;
     addSceneKinds(kinds);
     addRenderKinds(kinds);
+    addPhysicsKinds(kinds);
     addAudioKinds(kinds);
     addNetKinds(kinds);
     return kinds;

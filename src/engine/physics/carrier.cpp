@@ -166,7 +166,8 @@ void Carrier::weigh() {
     if (body->centreOfMass)
         data.center = toMetres(*body->centreOfMass * object.pose().scale);
     data.mass = body->mass_;
-    data.I = data.mass * ((inertiaPerMass > 1e-4f ? inertiaPerMass : defaultInertiaPerMass) + data.center.LengthSquared());
+    data.I =
+        data.mass * ((inertiaPerMass > 1e-4f ? inertiaPerMass : defaultInertiaPerMass) + data.center.LengthSquared());
     solid_->SetMassData(&data);
 }
 

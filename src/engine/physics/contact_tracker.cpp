@@ -7,7 +7,8 @@ namespace {
 
 using Hook = void (Component::*)(const Contact&);
 
-constexpr std::array<Hook, 3> triggerHooks{&Component::triggerBegan, &Component::triggerStays, &Component::triggerEnded};
+constexpr std::array<Hook, 3> triggerHooks{&Component::triggerBegan, &Component::triggerStays,
+                                           &Component::triggerEnded};
 constexpr std::array<Hook, 3> collisionHooks{&Component::collisionBegan, &Component::collisionStays,
                                              &Component::collisionEnded};
 

@@ -22,7 +22,8 @@ struct Piece {
     b2AABB boxAlong(b2Vec2 way) const;
 
     bool overlaps(const Piece& other) const;
-    /// Where this first meets the other on that way, if they are apart at the start. The normal points out of the other.
+    /// Where this first meets the other on that way, if they are apart at the start. The normal points out of the
+    /// other.
     std::optional<b2ShapeCastOutput> cast(b2Vec2 way, const Piece& other) const;
 };
 

@@ -19,7 +19,8 @@ struct RulesFile {
 
 } // namespace
 
-PhysicsRules::PhysicsRules(World& world) : PhysicsRules(Source{readLuaFile(world.contentDir(), "physics.lua"), world}) {}
+PhysicsRules::PhysicsRules(World& world)
+    : PhysicsRules(Source{readLuaFile(world.contentDir(), "physics.lua"), world}) {}
 
 PhysicsRules::PhysicsRules(const Source& source) {
     RulesFile file;
