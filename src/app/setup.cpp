@@ -2,6 +2,7 @@
 
 #include "engine/audio/audio.hpp"
 #include "engine/prefs/prefs.hpp"
+#include "net/scene/network.hpp"
 #include "services/stand_ins.hpp"
 
 namespace cinder {
@@ -26,6 +27,12 @@ void setUp(World& world, const Settings& settings, Outside outside) {
     world.get<Screen>().size = settings.size;
     if (!settings.saveDir.empty())
         world.get<Prefs>().open(settings.saveDir + "/save.sqlite");
+    if (!settings.server.empty()) {
+        const auto address = net::Address::parse(settings.server);
+        if (!address)
+            throw std::invalid_argument{fmt::format("'{}' is not a server such as example.org:7460", settings.server)};
+        world.get<net::Network>().settings.server = address;
+    }
 
     if (outside == Outside::real) {
         world.get<Audio>().connect(openSpeakers(world));
