@@ -33,10 +33,22 @@ private:
     bool due = false;
 };
 
+/// Removes its object a time after it starts.
+class Lifetime : public Component {
+public:
+    static void describe(Kind<Lifetime>& kind) { kind.required("seconds", &Lifetime::seconds); }
+
+    void start() override { object().removeAfter(seconds); }
+
+private:
+    float seconds = 0;
+};
+
 } // namespace
 
 void addSceneKinds(Kinds& kinds) {
     kinds.add<WhenShown>("WhenShown");
+    kinds.add<Lifetime>("Lifetime");
 }
 
 } // namespace cinder
