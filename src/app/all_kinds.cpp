@@ -1,5 +1,6 @@
 #include "app/all_kinds.hpp"
 
+#include "engine/animation/animation_kinds.hpp"
 #include "engine/audio/sound_source.hpp"
 #include "engine/physics/physics_kinds.hpp"
 #include "engine/render/render_kinds.hpp"
@@ -13,6 +14,7 @@ Kinds allKinds() {
     addSceneKinds(kinds);
     addRenderKinds(kinds);
     addPhysicsKinds(kinds);
+    addAnimationKinds(kinds);
     addAudioKinds(kinds);
     addNetKinds(kinds);
     return kinds;

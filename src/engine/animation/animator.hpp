@@ -5,9 +5,10 @@
 
 namespace cinder {
 
-struct Clip;
 struct Controller;
+struct OneClipController;
 class Playback;
+class Puppet;
 
 /// Plays a clip, or a controller's state machines, on the objects at and below it; see docs/scene-data.md. It runs
 /// after the frame hooks and routines, so a bool that is true for one frame is seen. Parameters may be set at any time,
@@ -36,7 +37,6 @@ public:
     const std::string& state(std::size_t layer = 0) const;
 
     void loaded() override;
-    void wake() override;
     void enable() override;
     void disable() override;
 
@@ -46,16 +46,19 @@ private:
     void set(std::string_view parameter, float value);
     Playback& playback() const;
     void advance(float dt);
+    void takePose();
 
     std::shared_ptr<const Controller> controller;
-    std::shared_ptr<const Clip> clip;
+    std::shared_ptr<const OneClipController> clip;
     std::map<std::string, Calls, std::less<>> events;
     float speed_ = 1;
     bool realTime = false;
 
     std::unique_ptr<Playback> playback_;
     mutable unsigned timesHidden = 0;
-    Roster<Animator>::Seat seat;
+    std::unique_ptr<Puppet> puppet;
+    std::vector<float> pose;
+    Roster<Animator>::Seat seat, unposedSeat;
 };
 
 } // namespace cinder
