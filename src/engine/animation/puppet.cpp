@@ -20,25 +20,36 @@ Puppet::Puppet(const Controller& controller, Object& root) : controller(controll
             throw ContentError{fmt::format("a clip animates '{}', which is not below it", path)};
         limbs.push_back({.object = object});
     }
-    for (const auto& [target, property] : controller.channels) {
-        Limb& limb = limbs[target];
-        if (!limb.object || (!isTint(property) && property != Property::picture))
-            continue;
-        limb.group = limb.object->find<Group>();
-        limb.graphic = limb.object->find<Graphic>();
-        if (!limb.graphic && (!limb.group || property == Property::picture))
+    for (const auto& [target, property] : controller.channels)
+        if (limbs[target].object && !limbs[target].bind(property))
             throw ContentError{
                 fmt::format("a clip changes the look of '{}', which has no picture", controller.targets[target].path)};
+}
+
+bool Puppet::Limb::bind(Property property) {
+    if (!isTint(property) && property != Property::picture)
+        return true;
+    graphic = object->find<Graphic>();
+    if (graphic) {
+        colour = &graphic->colour;
+        alpha = &colour->a;
     }
+    if (Group* group = object->find<Group>())
+        colour = &group->colour;
+    if (Fader* fader = object->find<Fader>())
+        alpha = &fader->alpha;
+    if (property == Property::picture)
+        return graphic != nullptr;
+    return property == Property::alpha ? alpha != nullptr : colour != nullptr;
 }
 
 float& Puppet::Limb::tint(Property property) const {
-    Colour& colour = group ? group->colour : graphic->colour;
     switch (property) {
-    case Property::red: return colour.r;
-    case Property::green: return colour.g;
-    case Property::blue: return colour.b;
-    default: return group && property == Property::alpha ? group->alpha : colour.a;
+    case Property::red: return colour->r;
+    case Property::green: return colour->g;
+    case Property::blue: return colour->b;
+    case Property::colourAlpha: return colour->a;
+    default: return *alpha;
     }
 }
 

@@ -19,13 +19,16 @@ public:
 private:
     struct Limb {
         Ref<Object> object;
-        Group* group = nullptr;
+        float* alpha = nullptr;
+        Colour* colour = nullptr;
         Graphic* graphic = nullptr;
         Vec2 position{0};
         float rotation = 0;
         Vec2 scale{1};
         Picture picture;
 
+        /// Finds what a property needs besides the object. Returns false if the object has nothing of the sort.
+        bool bind(Property property);
         /// Where the alpha, or a part of the colour, is kept.
         float& tint(Property property) const;
         float placedValue(Property property) const;

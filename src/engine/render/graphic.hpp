@@ -28,13 +28,18 @@ public:
     int order = 0;
 };
 
+/// Fades everything at and below its object: a group of sprites, or of widgets.
+class Fader : public Component {
+public:
+    float alpha = 1;
+};
+
 /// Everything at and below its object sorts as one thing, and is tinted together.
-class Group : public Component {
+class Group : public Fader {
 public:
     static void describe(Kind<Group>& kind);
 
     int order = 0;
-    float alpha = 1;
     Colour colour;
 };
 

@@ -58,11 +58,10 @@ private:
 };
 
 /// Fades the widgets at and below its object, and says whether they take touches and keys.
-class CanvasGroup : public Component {
+class CanvasGroup : public Fader {
 public:
     static void describe(Kind<CanvasGroup>& kind);
 
-    float alpha = 1;
     bool blocksInput = true; ///< While it is false, touches go through to what lies beneath.
 };
 

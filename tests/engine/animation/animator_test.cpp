@@ -155,6 +155,20 @@ TEST(Clips, TintAPictureInRealTimeFromWhenTheyAreSwitchedOn) {
                 testing::Pointwise(testing::FloatNear(0.01f), {0.5f, 0.0f, 0.5f, 0.5f}));
 }
 
+TEST(Clips, FlipPicturesAndFadeAGroupRatherThanItsPicture) {
+    Stage stage;
+    stage.load(R"({ name = "Fire", components = { { "Group" }, { "Sprite", picture = "effects/particles/dot" },
+        { "Animator", clip = { length = 1, loop = true, tracks = { ["."] = { alpha = { { 0, 0.5 } },
+          picture = { { 0, "effects/particles/glow" }, { 0.5, "effects/particles/puff" } } } } } } } })");
+    const Graphic& sprite = stage.get<Graphic>("Fire");
+    stage.run(0.6);
+    EXPECT_EQ(sprite.picture.name(), "effects/particles/puff");
+    stage.run(0.8);
+    EXPECT_EQ(sprite.picture.name(), "effects/particles/glow");
+    EXPECT_EQ(stage.get<Group>("Fire").alpha, 0.5f);
+    EXPECT_EQ(sprite.colour.a, 1);
+}
+
 TEST(Clips, MistakesAreContentErrors) {
     const std::pair<const char*, const char*> cases[] = {
         {"speed = 1", "either a controller or a clip"},
