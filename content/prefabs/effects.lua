@@ -82,22 +82,22 @@ end
 
 local function droplets(paint, count)
   return { "particles/drop", burst = count, life = { 0.25, 0.5 }, speed = { 4, 11 }, spread = 220, gravity = 32,
-    size = { 0.35, 0.75 }, sizes = { 1, 1, 0.3 }, alignToMotion = true, colours = { paint, paint } }
+    size = { 0.5, 0.95 }, sizes = { 1, 1, 0.3 }, alignToMotion = true, colours = { paint, paint } }
 end
 
 local function blast(count)
   return function()
     return {
-      { "particles/puff", burst = count + 2, life = { 0.8, 1.4 }, speed = { 4, 9 }, spread = 220, drag = 3.5,
+      { "particles/puff", burst = count + 2, life = { 0.7, 1.1 }, speed = { 5, 12 }, spread = 220, drag = 3.5,
         gravity = -5, size = { 1.2, 2 }, sizes = { 0.5, 1, 1.15, 1.2 }, rotation = { -40, 40 }, spin = { -40, 40 },
-        colours = { "#5a3a36", "#3a3340", "#4a4452c0", "#5a566000" } },
+        colours = { "#5a3a36", "#453d4ae0", "#55505e80", "#5a566000" } },
       fragments("chunk", "#5a5058", count),
       flare("#ffa040", 4, 0.45),
       shock_ring("#ffe9c0", 2.4),
-      { "fire/fireball", burst = count, life = { 0.3, 0.55 }, speed = { 4, 10 }, drag = 5, gravity = -9,
-        size = { 0.5, 0.8 }, sizes = { 0.5, 1.1, 0.9, 0.1 }, rotation = any_way, spin = { -90, 90 },
+      { "fire/fireball", burst = count + 2, life = { 0.35, 0.65 }, speed = { 9, 17 }, drag = 6, gravity = -12,
+        size = { 0.45, 0.75 }, sizes = { 0.5, 1.1, 0.9, 0.1 }, rotation = any_way, spin = { -90, 90 },
         colours = { "#ffffff", "#ffffff", "#e08a6a" } },
-      { "fire/fireball", burst = 1, life = 0.4, size = 1.25, sizes = { 0.5, 1.1, 1, 0.7, 0 }, rotation = any_way },
+      { "fire/fireball", burst = 1, life = 0.45, size = 1, sizes = { 0.6, 1.1, 1, 0.7, 0 }, rotation = any_way },
       { "fire/flash", burst = 1, life = 0.1, size = 1.5, sizes = { 0.7, 1.1 }, rotation = any_way },
       flying_sparks("#ffd060", count * 2, 30, 0.6),
     }
@@ -121,7 +121,7 @@ end)
 --- A shot striking earth, or feet landing on it.
 effects.dust = effect({ name = "Dust", colour = "#d8c4a4", seconds = 0.7 }, function(paint)
   return {
-    { "particles/puff", burst = 4, life = { 0.3, 0.55 }, speed = { 2, 5 }, spread = 170, drag = 4, size = { 0.4, 0.7 },
+    { "particles/puff", burst = 4, life = { 0.3, 0.55 }, speed = { 3, 7 }, spread = 170, drag = 4, size = { 0.5, 0.9 },
       sizes = { 0.5, 1, 1.2 }, rotation = { -40, 40 }, colours = fading(paint, 0.75) },
     { "particles/dot", burst = 4, life = { 0.25, 0.45 }, speed = { 5, 10 }, spread = 90, gravity = 34,
       size = { 0.25, 0.5 }, colours = fading(colour.multiply(paint, "#8a7a70")) },
@@ -131,7 +131,7 @@ end)
 --- A shot striking a soldier.
 effects.blood = effect({ name = "Blood", colour = "#d8382e", seconds = 0.6 }, function(paint)
   return {
-    { "particles/splat", burst = 1, life = 0.14, size = 0.6, sizes = { 0.5, 1.1 }, rotation = any_way,
+    { "particles/splat", burst = 1, life = 0.16, size = 0.8, sizes = { 0.5, 1.1 }, rotation = any_way,
       colours = fading(paint) },
     droplets(paint, 5),
   }
@@ -169,7 +169,7 @@ effects.plasma = effect({ name = "Plasma", colour = "#5ae0ff", seconds = 1, soun
   return {
     flare(paint, 2.6, 0.4),
     shock_ring(paint, 1.6),
-    { "particles/bolt", burst = 7, life = { 0.12, 0.3 }, speed = { 7, 13 }, drag = 4, size = { 0.7, 1.2 },
+    { "particles/bolt", burst = 7, life = { 0.2, 0.4 }, speed = { 10, 17 }, drag = 4, size = { 0.7, 1.2 },
       alignToMotion = true, colours = { "#ffffff", paint } },
     { "particles/dot", burst = 1, life = 0.2, size = 5, sizes = { 0.6, 1, 0 }, colours = { "#ffffff", paint } },
     flying_sparks(paint, 8, 20, 0.45),

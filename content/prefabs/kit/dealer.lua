@@ -12,17 +12,18 @@ return function(seed)
     return dealer.between(0, 1) < 0.5
   end
 
-  --- A function that deals all of `cards` before it repeats any, and avoids dealing one twice running.
+  --- A function that goes through all of `cards` before it shuffles them again, passing over a repeat of the last.
   function dealer.deck(cards)
     local left, last = {}, nil
     return function()
-      if #left == 0 then left = { table.unpack(cards) } end
-      local index = math.floor(dealer.between(1, #left + 1))
-      for _ = 1, #left do
-        if left[index] ~= last then break end
-        index = index % #left + 1
+      for _ = 1, #cards do
+        if #left == 0 then left = { table.unpack(cards) } end
+        local card = table.remove(left, math.floor(dealer.between(1, #left + 1)))
+        if card ~= last then
+          last = card
+          break
+        end
       end
-      last = table.remove(left, index)
       return last
     end
   end

@@ -2,9 +2,9 @@
 --
 -- `at` is the middle of a thing's foot: an x on the ground, or `{ x, y }`. Each builder returns one object, and passes
 -- on `name`, `tag`, `layer`, `active`, `components` and `children`, which is how a mission gives it behaviour.
-local colour = require "prefabs.colour"
 local effects = require "prefabs.effects"
 local order = require "prefabs.order"
+local paints = require "prefabs.themes.paints"
 
 local ink = "#1b1622"
 local deck_depth = 0.88 -- of the deck pictures, below the line that is walked on
@@ -43,9 +43,10 @@ end
 
 return function(theme, land)
   local build = {}
-  local light = colour.mix(theme.hour.light, "#ffffff", 0.35)
-  -- What can be walked past is dimmer than what is in the way.
-  local dim = colour.multiply(colour.mix(theme.hour.light, theme.hour.haze, 0.25), "#d4d0dc")
+  -- What can be walked past is hazier than what is in the way, and fighters stand out against it.
+  local clear = paints.recolour(theme.hour, { shadow = 0, haze = 0 })
+  local hazy = paints.recolour(theme.hour, { shadow = 0.06, haze = 0.24 })
+  local vivid = {}
 
   local function object(options, usual)
     return {
@@ -61,14 +62,15 @@ return function(theme, land)
       children = children })
   end
 
-  local function sprite(name, picture, position, layer, tint)
+  local function sprite(name, picture, position, layer, paint)
     return { name = name, position = position,
-      components = { { "Sprite", picture = picture, colour = tint or light, order = layer } } }
+      components = { { "Sprite", picture = { picture, recolour = paint or clear }, order = layer } } }
   end
 
-  local function tiles(name, picture, corner, size, layer, tint)
+  local function tiles(name, picture, corner, size, layer, paint)
     return { name = name, position = corner,
-      components = { { "TiledSprite", picture = picture, size = size, colour = tint or light, order = layer } } }
+      components = { { "TiledSprite", picture = { picture, recolour = paint or clear }, size = size,
+        order = layer } } }
   end
 
   local function deck(width, y)
@@ -88,14 +90,14 @@ return function(theme, land)
   local function leg(options, x, height)
     local below = footing(options)
     return tiles("Leg", "world/building/" .. theme.leg, { x - 1, -below }, { 0, height + below - 0.4 },
-      order.structures, dim)
+      order.structures, hazy)
   end
 
-  local function masonry(options, width, height, tint)
+  local function masonry(options, width, height, paint)
     local half, below = width / 2, footing(options)
     return {
       tiles("Wall", "world/building/" .. theme.wall, { -half, -below }, { width, height + below - 0.4 },
-        order.structures + 1, tint),
+        order.structures + 1, paint),
       { name = "Shade", components = { { "Shape", colour = ink .. "40", order = order.structures + 2, points = {
         { -half, height - 0.4 }, { half, height - 0.4 }, { half, -below }, { half - 0.6, -below },
         { half - 0.6, height - 1.4 }, { -half, height - 1.4 } } } } },
@@ -114,7 +116,7 @@ return function(theme, land)
     for index = 0, bays do
       local x = bays == 0 and 0 or (index / bays - 0.5) * (width - 2.6)
       children[#children + 1] = options.hanging
-        and tiles("Chain", "world/building/chain", { x - 0.2, height }, { 0, 48 }, order.structures, dim)
+        and tiles("Chain", "world/building/chain", { x - 0.2, height }, { 0, 48 }, order.structures, hazy)
         or leg(options, x, height)
     end
     return walkable(options, "Platform", ledge(width, height), children)
@@ -125,7 +127,7 @@ return function(theme, land)
     local height = options.height or 8
     return walkable(options, "Tower", ledge(6, height), {
       deck(6, height), leg(options, -1.8, height), leg(options, 1.8, height),
-      sprite("Canopy", "world/building/canopy", { 0, height }, order.structures, dim),
+      sprite("Canopy", "world/building/canopy", { 0, height }, order.structures, hazy),
     })
   end
 
@@ -133,20 +135,20 @@ return function(theme, land)
   --- With `blank` the ground floor has no windows, which leaves room for doors.
   function build.building(options)
     local width, height = options.width or 14, options.height or 9
-    local tint = options.solid and light or dim
+    local paint = options.solid and clear or hazy
     local half, below = width / 2, footing(options)
     local children = {
-      masonry(options, width, height, tint),
-      tiles("Plinth", "world/building/plinth", { -half, 0 }, { width, 0 }, order.structures + 2, tint),
+      masonry(options, width, height, paint),
+      tiles("Plinth", "world/building/plinth", { -half, 0 }, { width, 0 }, order.structures + 2, paint),
       tiles("Drainpipe", "world/building/drainpipe", { 0.2 - half, -below }, { 0, height + below - 0.4 },
-        order.structures + 3, tint),
-      sprite("Rooftop", "world/building/" .. theme.rooftop, { half - 3, height }, order.structures, dim),
+        order.structures + 3, paint),
+      sprite("Rooftop", "world/building/" .. theme.rooftop, { half - 3, height }, order.structures, hazy),
     }
     local columns = math.floor(width / 4.4)
     for y = height - 4.2, options.blank and 6.5 or 0.3, -storey do
       for column = 1, columns do
         children[#children + 1] = sprite("Window", "world/building/" .. theme.window,
-          { ((column - 0.5) / columns - 0.5) * (width - 0.6), y }, order.structures + 4, tint)
+          { ((column - 0.5) / columns - 0.5) * (width - 0.6), y }, order.structures + 4, paint)
       end
     end
     return walkable(options, "Building", options.solid and standing_box(width, height) or ledge(width + 0.5, height),
@@ -156,7 +158,7 @@ return function(theme, land)
   --- A solid block, `width` (2.5) by `height` (4).
   function build.wall(options)
     local width, height = options.width or 2.5, options.height or 4
-    return walkable(options, "Wall", standing_box(width, height), masonry(options, width, height, light))
+    return walkable(options, "Wall", standing_box(width, height), masonry(options, width, height, clear))
   end
 
   --- A pillbox, 10 wide, with a roof to stand on at 4. Fighters pass in front of it.
@@ -238,7 +240,7 @@ return function(theme, land)
     return object(options, {
       name = "Breakable", tag = "Eny", layer = "Prop", components = { standing_box(row[1], row[2]) },
       children = {
-        sprite("Intact", "props/cover/" .. kind, nil, order.props + 1, "#ffffff"),
+        sprite("Intact", "props/cover/" .. kind, nil, order.props + 1, vivid),
         { name = "Burst", active = false, children = {
           row.effect { at = { 0, row[2] / 2 }, sound = row.sound },
           row.remains and sprite("Remains", "props/cover/" .. row.remains, nil, order.props) or false,
@@ -253,8 +255,8 @@ return function(theme, land)
     return object(options, {
       name = "Mine", layer = "Zone", components = { standing_box(1.3, 0.6, true), { "Animator", clip = blink } },
       children = {
-        sprite("Look", "props/cover/mine", nil, order.props, "#ffffff"),
-        effects.glow { at = { 0, 0.6 }, colour = "#ff4030", size = 0.8, opacity = 1, order = order.props + 2 },
+        sprite("Look", "props/cover/mine", nil, order.props, vivid),
+        effects.glow { at = { 0, 0.6 }, colour = "#ff4030", size = 0.8, opacity = 1, order = order.props - 1 },
       },
     })
   end
@@ -276,8 +278,8 @@ return function(theme, land)
       name = "FinishFlag", components = { { "Animator", clip = wave } },
       children = {
         effects.glow { at = { 0, 1 }, colour = "#5ae0ff", size = 2.4, opacity = 0.4, order = order.structures + 19 },
-        sprite("Flag", "props/signs/finish_flag", { 0.1, 8.8 }, order.structures + 20, "#ffffff"),
-        sprite("Post", "props/signs/finish_post", nil, order.structures + 21, "#ffffff"),
+        sprite("Flag", "props/signs/finish_flag", { 0.1, 8.8 }, order.structures + 20, vivid),
+        sprite("Post", "props/signs/finish_post", nil, order.structures + 21, vivid),
       },
     })
   end

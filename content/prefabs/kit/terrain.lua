@@ -2,7 +2,7 @@
 local colour = require "prefabs.colour"
 local order = require "prefabs.order"
 
-local ink = "#1b1622"
+local ink, black = "#1b1622", "#000000"
 local crust_width = 3.52 -- the height of the crust pictures
 local depth = 30         -- how far the earth goes on below its lowest point
 local liquid_drop = 3.4  -- from a pit's lip to its liquid
@@ -19,6 +19,17 @@ local function walled(line, bottom)
   return points
 end
 
+-- A sheer face from `a` to `b`: an outline, and a rim that catches the light or lies in shade.
+local function face(a, b)
+  local rising = b[2] > a[2]
+  local x = a[1] + (rising and 0.2 or -0.2)
+  return {
+    part("Rim", { "Ribbon", points = { { x, a[2] }, { x, b[2] } }, width = 0.4,
+      colour = rising and "#ffffff24" or "#1b162250", order = order.ground + 2 }),
+    part("Face", { "Ribbon", points = { a, b }, width = 0.12, colour = ink, order = order.ground + 2 }),
+  }
+end
+
 local function bank(theme, line, bottom)
   local light = theme.hour.light
   local outline = walled(line, bottom)
@@ -26,7 +37,7 @@ local function bank(theme, line, bottom)
     part("Soil", { "Shape", points = outline, picture = "world/ground/" .. theme.soil, colour = light,
       order = order.ground }),
   }
-  -- The crust lies on each stretch between two sheer faces; a face gets an outline instead.
+  -- The crust lies on each stretch between two sheer faces.
   local stretch = {}
   for index = 2, #outline do
     local a, b = outline[index - 1], outline[index]
@@ -35,8 +46,7 @@ local function bank(theme, line, bottom)
         parts[#parts + 1] = part("Crust", { "Ribbon", points = stretch, width = crust_width, colour = light,
           picture = "world/ground/" .. theme.crust, order = order.ground + 1 })
       end
-      parts[#parts + 1] = part("Face", { "Ribbon", points = { a, b }, width = 0.12, colour = ink,
-        order = order.ground + 2 })
+      parts[#parts + 1] = face(a, b)
       stretch = {}
     end
     stretch[#stretch + 1] = b
@@ -48,13 +58,14 @@ local function box(left, right, top, bottom)
   return { { left, top }, { right, top }, { right, bottom }, { left, bottom } }
 end
 
-local function pool(gap, lip, bottom, liquid)
+local function pool(theme, gap, lip, bottom, liquid)
+  local light = liquid == "water" and theme.hour.light or "#ffffff" -- the others glow
   local surface = lip - liquid_drop
   return {
     part("Surface", { "TiledSprite", picture = "props/works/" .. liquid, size = { gap.right - gap.left, 0 },
-      scroll = { 0.8, 0 }, order = order.ground - 1 }, { gap.left, surface - 2 }),
-    part("Deep", { "Shape", points = box(gap.left, gap.right, surface - 1.8, bottom), colour = liquids[liquid],
-      order = order.ground - 2 }),
+      scroll = { 0.8, 0 }, colour = light, order = order.ground - 1 }, { gap.left, surface - 2 }),
+    part("Deep", { "Shape", points = box(gap.left, gap.right, surface - 1.8, bottom),
+      colour = colour.multiply(liquids[liquid], light), order = order.ground - 2 }),
   }
 end
 
@@ -76,13 +87,16 @@ end
 local function chasm(theme, land, gap, bottom)
   local lip = math.min(gap.height, land:height_at(gap.right))
   local liquid = gap.liquid == true and theme.liquid or gap.liquid
-  local far_wall = colour.mix(theme.hour.shadow, ink, 0.55)
+  local far_wall = colour.multiply(theme.hour.light, "#a09cb0")
   return {
-    part("FarWall", { "Shape", points = box(gap.left, gap.right, lip - 0.9, lip - 6), order = order.ground - 4,
-      colours = { far_wall, far_wall, ink, ink } }),
-    part("Dark", { "Shape", points = box(gap.left, gap.right, lip - 6, bottom), colour = ink,
-      order = order.ground - 4 }),
-    liquids[liquid] and pool(gap, lip, bottom, liquid) or false,
+    part("FarWall", { "Shape", points = box(gap.left, gap.right, lip - 0.5, lip - 7), order = order.ground - 6,
+      picture = "world/ground/" .. theme.soil, colours = { far_wall, far_wall, black, black } }),
+    part("FarLip", { "Ribbon", points = { { gap.left, lip - 0.4 }, { gap.right, lip - 0.4 } },
+      width = crust_width * 0.6, picture = "world/ground/" .. theme.crust,
+      colour = colour.multiply(far_wall, "#a8a8b0"), order = order.ground - 5 }),
+    part("Dark", { "Shape", points = box(gap.left, gap.right, lip - 7, bottom), colour = black,
+      order = order.ground - 6 }),
+    liquids[liquid] and pool(theme, gap, lip, bottom, liquid) or false,
     gap.bridged and bridge(theme, gap) or false,
   }
 end

@@ -3,11 +3,11 @@ local colour = require "prefabs.colour"
 local order = require "prefabs.order"
 
 local kinds = {
-  rain = { "rain", "#d0e4f4", 0.45, rate = 260, life = 0.5, speed = { 34, 42 }, direction = 256, spread = 2,
+  rain = { "rain", "#d0e4f4", 0.5, rate = 520, life = 0.5, speed = { 34, 42 }, direction = 256, spread = 2,
     size = { 0.6, 1.1 }, alignToMotion = true },
   snow = { "dot", "#ffffff", 0.85, rate = 40, life = 3.5, speed = { 1.5, 3.5 }, direction = 255, spread = 40,
     size = { 0.25, 0.55 } },
-  blizzard = { "dot", "#ffffff", 0.85, rate = 220, life = 1.2, speed = { 12, 22 }, direction = 205, spread = 16,
+  blizzard = { "dot", "#ffffff", 0.85, rate = 300, life = 1.2, speed = { 12, 22 }, direction = 205, spread = 16,
     size = { 0.25, 0.6 } },
   sand = { "rain", "#fbe0b0", 0.4, rate = 130, life = 0.8, speed = { 22, 36 }, direction = 184, spread = 6,
     size = { 0.5, 1.5 }, alignToMotion = true },
@@ -25,7 +25,7 @@ return function(name)
   local clear, seen = colour.faded(kind[2], 0), colour.faded(kind[2], kind[3])
   local particles = { "Particles", picture = "effects/particles/" .. kind[1],
     colours = { clear, seen, seen, seen, clear },
-    area = { 90, 38 }, loop = true, prewarm = true, order = order.ground - 10 }
+    area = { 80, 34 }, loop = true, prewarm = true, order = order.ground - 10 }
   for key, value in pairs(kind) do
     if type(key) == "string" then particles[key] = value end
   end
