@@ -4,8 +4,8 @@ local effects = require "prefabs.effects"
 local order = require "prefabs.order"
 local paints = require "prefabs.themes.paints"
 
-local air = { shadow = 0.24, haze = 0.06 }
-local margin = 36      -- how far past the level's ends scenery is still seen
+local air = { shadow = 0.22, haze = 0.12 }
+local margin = 36       -- how far past the level's ends scenery is still seen
 local most_buried = 0.7 -- on uneven ground a piece stands at the lowest point, with the rest of its foot in the earth
 
 local function piece_named(theme, name)

@@ -60,12 +60,13 @@ end
 
 local function pool(theme, gap, lip, bottom, liquid)
   local light = liquid == "water" and theme.hour.light or "#ffffff" -- the others glow
+  local shallow = colour.multiply(liquids[liquid], light)
   local surface = lip - liquid_drop
   return {
     part("Surface", { "TiledSprite", picture = "props/works/" .. liquid, size = { gap.right - gap.left, 0 },
       scroll = { 0.8, 0 }, colour = light, order = order.ground - 1 }, { gap.left, surface - 2 }),
     part("Deep", { "Shape", points = box(gap.left, gap.right, surface - 1.8, bottom),
-      colour = colour.multiply(liquids[liquid], light), order = order.ground - 2 }),
+      colours = { shallow, shallow, black, black }, order = order.ground - 2 }),
   }
 end
 

@@ -14,7 +14,7 @@ local airstrip = {
 local woods = {
   { range = "peaks", distance = 0.85, rise = 3 },
   { range = "forest", distance = 0.6, rise = 3 },
-  { row = { "grove", "grove", "water_tower", "grove" }, distance = 0.25, size = 1.15, gap = 1 },
+  { row = { "grove" }, distance = 0.25, size = 1.15, gap = 1 },
 }
 
 return theme {
