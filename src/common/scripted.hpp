@@ -78,10 +78,11 @@ public:
     /// The object in a field; the own object for an empty name.
     Object& target(std::string_view field) { return field.empty() ? object() : *value<Ref<Object>>(field); }
 
-    template <class T>
+    template <class T, bool required = mustBeSet<T>>
     static Action::Need need(std::string_view field) {
         return {std::string{field}, [](Kind<Scripted>& kind, const std::string& name) {
-                    kind.field(name, [name](Scripted& self) -> T& { return self.value<T>(name); });
+                    const auto place = [name](Scripted& self) -> T& { return self.value<T>(name); };
+                    required ? kind.required(name, place) : kind.optional(name, place);
                 }};
     }
 

@@ -61,8 +61,14 @@ Action set(std::string_view parameter, std::string_view field = "anim");
 Action clear(std::string_view parameter, std::string_view field = "anim");
 Action trigger(std::string_view parameter, std::string_view field = "anim");
 
-/// Plays the sound in one field once, on the sound source of the object in another.
-Action playOnce(std::string_view soundField, std::string_view sourceField = own);
+/// Plays the sound in a field once, on the sound source of the own object.
+Action playOnce(std::string_view field);
+
+/// Copies the template in a field to where the own object is, unless the scene left it out.
+Action spawn(std::string_view field);
+
+/// Makes the own body kinematic, so that it stays where it is.
+Action freeze();
 
 // The main camera.
 Action holdCamera();
