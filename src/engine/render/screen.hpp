@@ -11,6 +11,7 @@ struct Screen {
     static constexpr Vec2 reference{1280, 720};
 
     Vec2 size = reference;
+    int framesPerSecond = 0; ///< A rate to keep in place of the display's own, which 0 stands for.
 
     Box box() const { return {Vec2{0}, size}; }
 };
