@@ -1,10 +1,12 @@
 #include "app/all_kinds.hpp"
 
+#include "enemies/enemy_kinds.hpp"
 #include "engine/animation/animation_kinds.hpp"
 #include "engine/audio/sound_source.hpp"
 #include "engine/physics/physics_kinds.hpp"
 #include "engine/render/render_kinds.hpp"
 #include "engine/scene/scene_kinds.hpp"
+#include "levels/level_kinds.hpp"
 #include "net/scene/net_kinds.hpp"
 
 namespace cinder {
@@ -17,6 +19,8 @@ Kinds allKinds() {
     addAnimationKinds(kinds);
     addAudioKinds(kinds);
     addNetKinds(kinds);
+    enemies::addEnemyKinds(kinds);
+    levels::addLevelKinds(kinds);
     return kinds;
 }
 

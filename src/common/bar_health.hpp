@@ -13,11 +13,16 @@ struct Hits {
     float heroRocket = 0, heroMissile = 0, carRocket = 0, carNapalm = 0;
 
     float of(tags::Tag tag) const {
-        const std::pair<tags::Tag, float> amounts[] = {
-            {tags::bullet, bullet},         {tags::bullet2, bullet2},         {tags::bullet3, bullet3},
-            {tags::knife, knife},           {tags::car, car},                 {tags::barrel, barrel},
-            {tags::heroRocket, heroRocket}, {tags::heroMissile, heroMissile}, {tags::carRocket, carRocket},
-            {tags::carNapalm, carNapalm}};
+        const std::pair<tags::Tag, float> amounts[] = {{tags::bullet, bullet},
+                                                       {tags::bullet2, bullet2},
+                                                       {tags::bullet3, bullet3},
+                                                       {tags::knife, knife},
+                                                       {tags::car, car},
+                                                       {tags::barrel, barrel},
+                                                       {tags::heroRocket, heroRocket},
+                                                       {tags::heroMissile, heroMissile},
+                                                       {tags::carRocket, carRocket},
+                                                       {tags::carNapalm, carNapalm}};
         for (const auto& [known, amount] : amounts)
             if (known == tag)
                 return amount;

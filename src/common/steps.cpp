@@ -10,7 +10,8 @@ namespace cinder::steps {
 namespace {
 
 /// Does something to the component of that kind on the object in each of the fields.
-template <class T, class Act> Action forEachComponent(std::string_view kind, const Names& fields, Act act) {
+template <class T, class Act>
+Action forEachComponent(std::string_view kind, const Names& fields, Act act) {
     Action action = forEach(fields, [kind, act](Object& object) { act(static_cast<T&>(object.get(kind))); });
     action.check = [kind, fields](Scripted& self) {
         for (const std::string& field : fields.list)
@@ -28,7 +29,11 @@ Action setBool(std::string_view parameter, std::string_view field, bool value) {
 }
 
 Action switchOnMainCamera(std::string_view kind, bool on) {
-    return {[=](Scripted& self) { Ref{self.world().findTagged(tags::mainCamera)}->get(kind).setEnabled(on); }};
+    return {[=](Scripted& self) {
+        Ref {
+            self.world().findTagged(tags::mainCamera)
+            } -> get(kind).setEnabled(on);
+    }};
 }
 
 } // namespace
@@ -83,18 +88,30 @@ Action setActive(const Names& fields, bool active) {
     return forEach(fields, [active](Object& object) { object.setActive(active); });
 }
 
-Action removeNow(const Names& fields) { return forEach(fields, &Object::remove); }
+Action removeNow(const Names& fields) {
+    return forEach(fields, &Object::remove);
+}
 
 Action removeAfter(float delay, const Names& fields) {
     return forEach(fields, [delay](Object& object) { object.removeAfter(delay); });
 }
 
-Action switchOn(std::string_view kind, const Names& fields) { return setEnabled(kind, fields, true); }
-Action switchOff(std::string_view kind, const Names& fields) { return setEnabled(kind, fields, false); }
-Action selfOff() { return {&Scripted::switchOff}; }
+Action switchOn(std::string_view kind, const Names& fields) {
+    return setEnabled(kind, fields, true);
+}
+Action switchOff(std::string_view kind, const Names& fields) {
+    return setEnabled(kind, fields, false);
+}
+Action selfOff() {
+    return {&Scripted::switchOff};
+}
 
-Action set(std::string_view parameter, std::string_view field) { return setBool(parameter, field, true); }
-Action clear(std::string_view parameter, std::string_view field) { return setBool(parameter, field, false); }
+Action set(std::string_view parameter, std::string_view field) {
+    return setBool(parameter, field, true);
+}
+Action clear(std::string_view parameter, std::string_view field) {
+    return setBool(parameter, field, false);
+}
 
 Action trigger(std::string_view parameter, std::string_view field) {
     return forEachComponent<Animator>("Animator", field, [=](Animator& it) { it.setTrigger(parameter); });
@@ -119,8 +136,14 @@ Action freeze() {
     return forEachComponent<Body>("Body", own, [](Body& body) { body.setType(BodyType::kinematic); });
 }
 
-Action holdCamera() { return switchOnMainCamera("Camera1", false); }
-Action releaseCamera() { return switchOnMainCamera("Camera1", true); }
-Action musicOff() { return switchOnMainCamera("SoundSource", false); }
+Action holdCamera() {
+    return switchOnMainCamera("Camera1", false);
+}
+Action releaseCamera() {
+    return switchOnMainCamera("Camera1", true);
+}
+Action musicOff() {
+    return switchOnMainCamera("SoundSource", false);
+}
 
 } // namespace cinder::steps

@@ -1,5 +1,5 @@
-#include "levels/level_kinds.hpp"
 #include "common/trigger.hpp"
+#include "levels/level_kinds.hpp"
 
 namespace cinder::levels {
 namespace {
@@ -60,6 +60,8 @@ TriggerRow finale() {
 
 } // namespace
 
-void addEndings(Kinds& kinds) { kinds.addFamily<Trigger>(std::array{departure(), finale()}); }
+void addEndings(Kinds& kinds) {
+    kinds.addFamily<Trigger>(std::array{departure(), finale()});
+}
 
 } // namespace cinder::levels

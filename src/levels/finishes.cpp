@@ -1,7 +1,7 @@
+#include "common/trigger.hpp"
 #include "engine/scene/scenes.hpp"
 #include "engine/ui/bar.hpp"
 #include "levels/level_kinds.hpp"
-#include "common/trigger.hpp"
 
 namespace cinder::levels {
 namespace {
@@ -55,10 +55,14 @@ private:
     int sceneID = 0;
 };
 
-Action announceWin() { return all({musicOff(), switchOn("SoundSource", "Soundwin")}); }
+Action announceWin() {
+    return all({musicOff(), switchOn("SoundSource", "Soundwin")});
+}
 
 /// The loading screen waits in game time, so a restart from the pause panel would never come.
-void endPause(Scripted& self) { self.world().clock.scale = 1; }
+void endPause(Scripted& self) {
+    self.world().clock.scale = 1;
+}
 
 // clang-format off
 std::vector<TriggerRow> finishZones() {

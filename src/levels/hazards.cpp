@@ -8,7 +8,8 @@ using namespace steps;
 
 /// An area that begins to hurt only once it can be seen.
 Script hurtsAfter(std::string_view name, float delay) {
-    return {name, {{onStart, {switchOff("BoxCollider"), after(delay, "Create")}}, {"Create", {switchOn("BoxCollider")}}}};
+    return {name,
+            {{onStart, {switchOff("BoxCollider"), after(delay, "Create")}}, {"Create", {switchOn("BoxCollider")}}}};
 }
 
 std::vector<Script> hazards() {
@@ -22,6 +23,8 @@ std::vector<Script> hazards() {
 
 } // namespace
 
-void addHazards(Kinds& kinds) { kinds.addFamily<Scripted>(hazards()); }
+void addHazards(Kinds& kinds) {
+    kinds.addFamily<Scripted>(hazards());
+}
 
 } // namespace cinder::levels

@@ -58,6 +58,8 @@ private:
 
 } // namespace
 
-void addLoaders(Kinds& kinds) { kinds.addFamily<Loader>(loaders); }
+void addLoaders(Kinds& kinds) {
+    kinds.addFamily<Loader>(loaders);
+}
 
 } // namespace cinder::levels

@@ -41,7 +41,9 @@ Vec3 Mover::position() const {
     return glm::distance(actual, nextPos) < 0.001f ? nextPos : actual;
 }
 
-bool Mover::standsOn(const Object& point) const { return glm::distance(position(), point.position3()) < 0.00001f; }
+bool Mover::standsOn(const Object& point) const {
+    return glm::distance(position(), point.position3()) < 0.00001f;
+}
 
 void Mover::drawMarks(Marks& marks) const {
     if (pos1 && pos2)

@@ -1,13 +1,15 @@
+#include "common/trigger.hpp"
 #include "engine/ui/bar.hpp"
 #include "levels/level_kinds.hpp"
-#include "common/trigger.hpp"
 
 namespace cinder::levels {
 namespace {
 
 using namespace steps;
 
-Action animate(const Names& fields) { return switchOn("Animator", fields); }
+Action animate(const Names& fields) {
+    return switchOn("Animator", fields);
+}
 
 Action solidWhileBarLasts() {
     return {.run =

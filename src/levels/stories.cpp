@@ -11,12 +11,18 @@ constexpr const char* box = "anim2";
 constexpr const char* figure = "anim3";
 constexpr const char* secondFigure = "anim4";
 
-Action skipOff(std::string_view skip) { return all({switchOff("Button", "Button"), switchOff(skip, "Button")}); }
+Action skipOff(std::string_view skip) {
+    return all({switchOff("Button", "Button"), switchOff(skip, "Button")});
+}
 
 /// The title gives way to the story, and it is too late to skip.
-Action endTitle(std::string_view skip) { return all({set("stt"), clear("start"), skipOff(skip)}); }
+Action endTitle(std::string_view skip) {
+    return all({set("stt"), clear("start"), skipOff(skip)});
+}
 
-Action showLoading() { return all({show("loading", "Logo"), musicOff()}); }
+Action showLoading() {
+    return all({show("loading", "Logo"), musicOff()});
+}
 
 // clang-format off
 std::vector<Script> missionIntros() {

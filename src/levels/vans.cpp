@@ -81,6 +81,8 @@ std::vector<Script> vans() {
 
 } // namespace
 
-void addVans(Kinds& kinds) { kinds.addFamily<Mover>(vans()); }
+void addVans(Kinds& kinds) {
+    kinds.addFamily<Mover>(vans());
+}
 
 } // namespace cinder::levels

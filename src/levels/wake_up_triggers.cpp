@@ -1,15 +1,21 @@
-#include "levels/level_kinds.hpp"
 #include "common/trigger.hpp"
+#include "levels/level_kinds.hpp"
 
 namespace cinder::levels {
 namespace {
 
 using namespace steps;
 
-TriggerRow ambush(std::string_view name, const Names& enemies) { return {name, {{onEntry, {show(enemies), hide(own)}}}}; }
+TriggerRow ambush(std::string_view name, const Names& enemies) {
+    return {name, {{onEntry, {show(enemies), hide(own)}}}};
+}
 
-Names soldiers(int count) { return numbered("AI", 1, count); }
-Names paratroopers(int count) { return {"AIPARASHUTE", numbered("AIPARASHUTE", 2, count)}; }
+Names soldiers(int count) {
+    return numbered("AI", 1, count);
+}
+Names paratroopers(int count) {
+    return {"AIPARASHUTE", numbered("AIPARASHUTE", 2, count)};
+}
 
 /// Opens a door and shows the enemy behind it, who stands still until the door is open.
 TriggerRow door(std::string_view name, float opening, Action wakeEnemy, const Names& shown = "Robo") {
@@ -18,7 +24,9 @@ TriggerRow door(std::string_view name, float opening, Action wakeEnemy, const Na
              {"Create", {hide(own), std::move(wakeEnemy)}}}};
 }
 
-Action wake(std::string_view kind) { return switchOn(kind, "Robo"); }
+Action wake(std::string_view kind) {
+    return switchOn(kind, "Robo");
+}
 
 std::vector<TriggerRow> wakeUpTriggers() {
     return {
@@ -49,6 +57,8 @@ std::vector<TriggerRow> wakeUpTriggers() {
 
 } // namespace
 
-void addWakeUpTriggers(Kinds& kinds) { kinds.addFamily<Trigger>(wakeUpTriggers()); }
+void addWakeUpTriggers(Kinds& kinds) {
+    kinds.addFamily<Trigger>(wakeUpTriggers());
+}
 
 } // namespace cinder::levels

@@ -1,6 +1,6 @@
+#include "common/trigger.hpp"
 #include "engine/ui/bar.hpp"
 #include "levels/level_kinds.hpp"
-#include "common/trigger.hpp"
 
 namespace cinder::levels {
 namespace {
@@ -41,9 +41,13 @@ TriggerRow withCommonSteps(TriggerRow zone) {
 }
 
 /// Takes the view back from anything that releases it while the hero is inside.
-Step keepsHolding() { return {onStay, {holdCamera()}}; }
+Step keepsHolding() {
+    return {onStay, {holdCamera()}};
+}
 
-Action open(const Names& doors) { return switchOn("Animator", doors); }
+Action open(const Names& doors) {
+    return switchOn("Animator", doors);
+}
 
 Action wake(const char* enemy, std::string_view brain, std::string_view health) {
     return all({switchOn(brain, enemy), switchOn(health, enemy)});

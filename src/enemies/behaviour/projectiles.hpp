@@ -1,0 +1,11 @@
+#pragma once
+
+namespace cinder {
+class Kinds;
+}
+
+namespace cinder::enemies {
+
+void addProjectiles(Kinds& kinds);
+
+} // namespace cinder::enemies

@@ -1,0 +1,11 @@
+#pragma once
+
+namespace cinder {
+class Kinds;
+}
+
+namespace cinder::enemies {
+
+void addTraps(Kinds& kinds);
+
+} // namespace cinder::enemies
