@@ -25,6 +25,12 @@ private:
 
 void setUp(World& world, const Settings& settings, Outside outside) {
     world.get<Screen>().size = settings.size;
+    if (!settings.server.empty()) {
+        const std::optional<net::Address> server = net::Address::parse(settings.server);
+        if (!server)
+            throw std::invalid_argument{fmt::format("'{}' is not a server's HOST:PORT", settings.server)};
+        world.get<net::Network>().settings.server = server;
+    }
     if (!settings.saveDir.empty())
         world.get<Prefs>().open(settings.saveDir + "/save.sqlite");
     if (!settings.server.empty()) {

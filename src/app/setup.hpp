@@ -13,6 +13,7 @@ enum class Outside {
 };
 
 /// Gives a new world its services. The first scene is left to the caller.
+/// Throws `std::invalid_argument` for a server that is not HOST:PORT.
 void setUp(World& world, const Settings& settings, Outside outside);
 
 } // namespace cinder

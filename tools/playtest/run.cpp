@@ -1,4 +1,6 @@
 #include "playtest/commands.hpp"
+#include "playtest/input_script.hpp"
+#include "playtest/parse.hpp"
 
 namespace cinder::playtest {
 namespace {
@@ -10,7 +12,7 @@ std::multimap<long, std::string> planShots(const RunOptions& options) {
         const std::size_t colon = shot.find(':');
         if (colon == std::string::npos)
             throw std::invalid_argument{fmt::format("--shot: '{}' is not SECONDS:FILE.png", shot)};
-        const double seconds = parseNumber(shot.substr(0, colon));
+        const double seconds = parse<double>(shot.substr(0, colon));
         if (seconds < 0 || seconds > options.seconds)
             throw std::invalid_argument{fmt::format("--shot: the run does not reach {} seconds", seconds)};
         shots.emplace(std::max(Session::frameAt(seconds), 1L), shot.substr(colon + 1));
@@ -22,6 +24,7 @@ std::multimap<long, std::string> planShots(const RunOptions& options) {
 
 bool run(const RunOptions& options, Console console) {
     std::multimap<long, std::string> shots = planShots(options);
+    InputScript script = options.inputFile.empty() ? InputScript{} : InputScript{options.inputFile};
     Session session{options.session, console};
     World& world = session.world;
     session.renderer.outlines = options.outlines;
@@ -33,6 +36,7 @@ bool run(const RunOptions& options, Console console) {
     session.begin();
     const long lastFrame = std::max(Session::frameAt(options.seconds), 1L);
     while (world.clock.frame < lastFrame && !world.quitRequested) {
+        script.feed(world);
         session.advance();
         while (const auto shot = shots.extract(world.clock.frame))
             session.screenshot().savePng(shot.mapped());

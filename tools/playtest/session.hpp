@@ -49,7 +49,4 @@ public:
     Renderer renderer{world, target};
 };
 
-/// From "1.5". Throws `std::invalid_argument`.
-double parseNumber(std::string_view text);
-
 } // namespace cinder::playtest

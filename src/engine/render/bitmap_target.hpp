@@ -6,7 +6,7 @@ namespace cinder {
 
 /// Draws in memory, with the filtering and blending of a graphics card, so that a screenshot looks as the window does.
 /// SDL's own software renderer has neither for triangles.
-class BitmapTarget final : public Target {
+class BitmapTarget : public Target {
 public:
     void addPage(int size) override { pages.emplace_back(size, size); }
     void removePages() override { pages.clear(); }

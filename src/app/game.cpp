@@ -1,0 +1,104 @@
+#include "app/game.hpp"
+
+#include "app/all_kinds.hpp"
+#include "app/pacer.hpp"
+#include "app/setup.hpp"
+#include "engine/input/input.hpp"
+#include "engine/input/window_events.hpp"
+#include "engine/render/renderer.hpp"
+#include "engine/render/window.hpp"
+#include "engine/scene/scenes.hpp"
+#include "net/scene/network.hpp"
+
+#include <SDL_events.h>
+
+#include <random>
+#include <thread>
+
+namespace cinder {
+namespace {
+
+using Seconds = std::chrono::duration<double>;
+using Stopwatch = std::chrono::steady_clock;
+
+/// A scene comes in at the end of a frame, and is not fit to be seen until it has started in the next.
+struct NewScene : System {
+    void beginFrame() override { waitsForStart = false; }
+    void sceneChanged() override { waitsForStart = true; }
+
+    bool waitsForStart = false;
+};
+
+class Loop {
+public:
+    Loop(World& of, Window& in) : world(of), window(in), renderer(of, in.target()) {}
+
+    void run() {
+        while (!world.quitRequested) {
+            const Stopwatch::time_point start = Stopwatch::now();
+            const Seconds period{window.refreshPeriod()};
+            readEvents();
+            if (!inBackground || isOnline())
+                world.advance(pacer.step(Seconds{start - std::exchange(lastAdvance, start)}.count(), period.count()));
+            followTyping(input);
+            if (!newScene.waitsForStart && !window.minimised()) {
+                renderer.draw();
+                window.present();
+            }
+            // Only where the display has not held the frame back.
+            if (Stopwatch::now() - start < period * 0.75)
+                std::this_thread::sleep_until(start + period);
+        }
+    }
+
+private:
+    void readEvents() {
+        Screen& screen = world.get<Screen>();
+        for (SDL_Event event; SDL_PollEvent(&event);) {
+            feed(input, event, screen);
+            if (event.type == SDL_QUIT)
+                world.quitRequested = true;
+            else if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_FOCUS_LOST)
+                setInBackground(true);
+            else if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED)
+                setInBackground(false);
+        }
+        screen.size = window.size();
+    }
+
+    void setInBackground(bool now) {
+        if (std::exchange(inBackground, now) != now)
+            world.pauseApp(now);
+    }
+
+    /// A mission waits for its player to come back. A server does not.
+    bool isOnline() const {
+        const auto* network = world.find<net::Network>();
+        return network && network->state() != net::Network::State::disconnected;
+    }
+
+    World& world;
+    Window& window;
+    Input& input = world.get<Input>();
+    NewScene& newScene = world.get<NewScene>();
+    Renderer renderer;
+    Pacer pacer;
+    Stopwatch::time_point lastAdvance = Stopwatch::now();
+    bool inBackground = false;
+};
+
+} // namespace
+
+void play(const Settings& settings) {
+    const Kinds kinds = allKinds();
+    World world{kinds, installedDataDir(), std::random_device{}()};
+    setUp(world, settings, Outside::real);
+    Scenes& scenes = world.get<Scenes>();
+    scenes.open(settings.scene.empty() ? scenes.list().front().name : settings.scene);
+
+    Window window{"Cinderfront", settings.size};
+    Loop{world, window}.run();
+    world.quitApp();
+}
+
+} // namespace cinder

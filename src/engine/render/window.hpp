@@ -1,0 +1,40 @@
+#pragma once
+
+#include "engine/render/target.hpp"
+
+#include <memory>
+
+struct SDL_Renderer;
+struct SDL_Window;
+
+namespace cinder {
+
+/// A resizable window, drawn in step with the display where that can be had.
+class Window {
+public:
+    /// Throws `std::runtime_error` if there is no display.
+    Window(const std::string& title, Vec2 size);
+
+    Target& target() { return *target_; }
+    /// Shows what has been drawn on the target.
+    void present();
+
+    /// In real pixels.
+    Vec2 size() const;
+    bool minimised() const;
+    /// The seconds between two pictures of the display that it is on.
+    double refreshPeriod() const;
+
+private:
+    struct Video {
+        Video();
+        Video(const Video&) = delete;
+        Video& operator=(const Video&) = delete;
+        ~Video();
+    } video;
+    std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> window;
+    std::unique_ptr<SDL_Renderer, void (*)(SDL_Renderer*)> renderer;
+    std::unique_ptr<Target> target_;
+};
+
+} // namespace cinder
