@@ -6,6 +6,7 @@
 #include "engine/physics/physics_kinds.hpp"
 #include "engine/render/render_kinds.hpp"
 #include "engine/scene/scene_kinds.hpp"
+#include "engine/ui/widgets.hpp"
 #include "levels/level_kinds.hpp"
 #include "net/scene/net_kinds.hpp"
 
@@ -18,6 +19,7 @@ Kinds allKinds() {
     addPhysicsKinds(kinds);
     addAnimationKinds(kinds);
     addAudioKinds(kinds);
+    addWidgetKinds(kinds);
     addNetKinds(kinds);
     enemies::addEnemyKinds(kinds);
     levels::addLevelKinds(kinds);

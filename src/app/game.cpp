@@ -92,8 +92,11 @@ private:
 void play(const Settings& settings) {
     const Kinds kinds = allKinds();
     World world{kinds, installedDataDir(), std::random_device{}()};
-    setUp(world, settings, Outside::real);
     Scenes& scenes = world.get<Scenes>();
+    // Said before the sound device is opened, which may have plenty to say of its own.
+    if (!settings.scene.empty() && !settings.scene.ends_with(".lua") && scenes.indexOf(settings.scene) < 0)
+        throw std::invalid_argument{fmt::format("there is no scene '{}'", settings.scene)};
+    setUp(world, settings, Outside::real);
     scenes.open(settings.scene.empty() ? scenes.list().front().name : settings.scene);
 
     Window window{"Cinderfront", settings.size};

@@ -2,6 +2,7 @@
 
 #include "engine/audio/audio.hpp"
 #include "engine/prefs/prefs.hpp"
+#include "engine/scene/scenes.hpp"
 #include "net/scene/network.hpp"
 #include "services/stand_ins.hpp"
 
@@ -24,13 +25,9 @@ private:
 } // namespace
 
 void setUp(World& world, const Settings& settings, Outside outside) {
+    // First, so that every other system ends its frame in the scene that will be drawn.
+    world.get<Scenes>();
     world.get<Screen>().size = settings.size;
-    if (!settings.server.empty()) {
-        const std::optional<net::Address> server = net::Address::parse(settings.server);
-        if (!server)
-            throw std::invalid_argument{fmt::format("'{}' is not a server's HOST:PORT", settings.server)};
-        world.get<net::Network>().settings.server = server;
-    }
     if (!settings.saveDir.empty())
         world.get<Prefs>().open(settings.saveDir + "/save.sqlite");
     if (!settings.server.empty()) {

@@ -1,8 +1,5 @@
 #include "playtest/input_script.hpp"
 
-#include "engine/input/input.hpp"
-#include "engine/input/virtual_inputs.hpp"
-#include "engine/ui/canvas.hpp"
 #include "playtest/parse.hpp"
 #include "playtest/session.hpp"
 
@@ -11,27 +8,6 @@
 #include <sstream>
 
 namespace cinder::playtest {
-namespace {
-
-/// The first shown object of that name, in scene order. "A/B" is a B somewhere below an A.
-Object* findShown(const Object& below, std::string_view path) {
-    const std::string_view name = path.substr(0, path.find('/'));
-    for (const auto& child : below.children()) {
-        if (!child->shown())
-            continue;
-        Object* found = nullptr;
-        if (child->name() == name)
-            found = name == path ? child.get() : findShown(*child, path.substr(name.size() + 1));
-        if (found || (found = findShown(*child, path)))
-            return found;
-    }
-    return nullptr;
-}
-
-/// From a screenshot's pixels, which count from the top.
-Vec2 onScreen(World& world, Vec2 pixel) { return {pixel.x, world.get<Screen>().size.y - pixel.y}; }
-
-} // namespace
 
 /// The words of one line. A word may be quoted, and one that starts with # begins a comment.
 class InputScript::Line {
@@ -69,7 +45,10 @@ private:
     std::istringstream stream;
 };
 
-InputScript::InputScript(const std::string& file) {
+InputScript::InputScript(World& of)
+    : world(of), input(of.get<Input>()), virtualInputs(of.get<VirtualInputs>()), hands(of) {}
+
+void InputScript::load(const std::string& file) {
     std::ifstream stream{file};
     if (!stream)
         throw std::invalid_argument{fmt::format("cannot read {}", file)};
@@ -88,50 +67,45 @@ void InputScript::read(Line line) {
     const long start = line.moment();
     const std::string verb = line.word();
     const auto after = [&](long frames, Action action) { actions.emplace(start + frames, std::move(action)); };
-    const Input::TouchId finger = nextFinger++;
-    const auto lift = [finger](World& world) { world.get<Input>().touchUp(finger); };
+    const auto onScreen = [&](Vec2 pixel) { return Vec2{pixel.x, world.get<Screen>().size.y - pixel.y}; };
 
-    if (verb == "tap" || verb == "drag") {
+    if (verb == "tap" || verb == "push") {
         const std::string name = line.word();
-        const Vec2 by = verb == "drag" ? line.point() * Vec2{1, -1} : Vec2{0};
-        after(0, [=](World& world) {
-            const Object* object = findShown(world.root(), name);
-            if (!object)
-                return world.log.error("{} at {:.2f} s: no object '{}' is shown", verb, world.clock.realTime, name);
-            const Vec2 centre = centreOnScreen(*object);
-            world.get<Input>().touchDown(finger, centre);
-            world.get<Input>().touchMove(finger, centre + by);
+        const std::optional<Vec2> deflection = verb == "push" ? std::optional{line.point()} : std::nullopt;
+        // By the time the finger lifts, the name may mean another object, or none.
+        const auto widget = std::make_shared<Ref<Object>>();
+        after(0, [=, this] {
+            *widget = hands.shown(name);
+            deflection ? hands.push(**widget, *deflection) : hands.hold(**widget);
         });
-        after(line.hold(), lift);
-    } else if (verb == "touch") {
-        after(0, [finger, at = line.point()](World& world) { world.get<Input>().touchDown(finger, onScreen(world, at)); });
-        after(line.hold(), lift);
-    } else if (verb == "swipe") {
-        const Vec2 from = line.point(), to = line.point();
+        after(line.hold(), [=, this] { hands.release(*widget ? **widget : world.root()); });
+    } else if (verb == "touch" || verb == "swipe") {
+        const Input::TouchId finger = --lastFinger;
+        const Vec2 from = onScreen(line.point()), to = verb == "swipe" ? onScreen(line.point()) : from;
         const long frames = line.hold();
-        after(0, [=](World& world) { world.get<Input>().touchDown(finger, onScreen(world, from)); });
-        for (long frame = 1; frame <= frames; ++frame) {
+        after(0, [=, this] { input.touchDown(finger, from); });
+        for (long frame = 1; frame <= frames && to != from; ++frame) {
             const Vec2 at = glm::mix(from, to, static_cast<float>(frame) / static_cast<float>(frames));
-            after(frame, [=](World& world) { world.get<Input>().touchMove(finger, onScreen(world, at)); });
+            after(frame, [=, this] { input.touchMove(finger, at); });
         }
-        after(frames + 1, lift);
+        after(frames, [=, this] { input.touchUp(finger); });
     } else if (verb == "mouse") {
-        after(0, [at = line.point()](World& world) { world.get<Input>().moveMouse(onScreen(world, at)); });
+        after(0, [this, at = onScreen(line.point())] { input.moveMouse(at); });
     } else if (verb == "key") {
         const Key key = line.key();
-        after(0, [key](World& world) { world.get<Input>().keyDown(key); });
-        after(line.hold(), [key](World& world) { world.get<Input>().keyUp(key); });
+        after(0, [=, this] { input.keyDown(key); });
+        after(line.hold(), [=, this] { input.keyUp(key); });
     } else if (verb == "type") {
-        after(0, [text = line.word()](World& world) { world.get<Input>().type(text); });
+        after(0, [this, text = line.word()] { input.type(text); });
     } else if (verb == "button") {
         const std::string name = line.word();
-        after(0, [name](World& world) { world.get<VirtualInputs>().setButton(name, true); });
-        after(line.hold(), [name](World& world) { world.get<VirtualInputs>().setButton(name, false); });
+        after(0, [=, this] { virtualInputs.setButton(name, true); });
+        after(line.hold(), [=, this] { virtualInputs.setButton(name, false); });
     } else if (verb == "axis") {
         const std::string name = line.word();
-        after(0, [name, value = line.number()](World& world) { world.get<VirtualInputs>().setAxis(name, value); });
+        after(0, [=, this, value = line.number()] { virtualInputs.setAxis(name, value); });
         if (!line.atEnd())
-            after(line.hold(), [name](World& world) { world.get<VirtualInputs>().setAxis(name, 0); });
+            after(line.hold(), [=, this] { virtualInputs.setAxis(name, 0); });
     } else {
         throw std::invalid_argument{fmt::format("there is no action '{}'", verb)};
     }
@@ -139,9 +113,14 @@ void InputScript::read(Line line) {
         throw std::invalid_argument{fmt::format("'{}' is a word too many", line.word())};
 }
 
-void InputScript::feed(World& world) {
-    while (!actions.empty() && actions.begin()->first <= world.clock.frame)
-        actions.extract(actions.begin()).mapped()(world);
+void InputScript::feed() {
+    while (!actions.empty() && actions.begin()->first <= world.clock.frame) {
+        try {
+            actions.extract(actions.begin()).mapped()();
+        } catch (const OutOfReach& error) {
+            world.log.error("input at {:.2f} s: {}", world.clock.realTime, error.what());
+        }
+    }
 }
 
 } // namespace cinder::playtest

@@ -1,27 +1,34 @@
 #pragma once
 
-#include "engine/scene/world.hpp"
+#include "engine/input/virtual_inputs.hpp"
+#include "engine/ui/hands.hpp"
 
 namespace cinder::playtest {
 
 /// Timed taps, keys, touches and virtual inputs, read from a file: see docs/playtest.md.
 class InputScript {
 public:
-    InputScript() = default;
-    /// Throws `std::invalid_argument`, naming the file and the line.
-    explicit InputScript(const std::string& file);
+    explicit InputScript(World& world);
+    InputScript(const InputScript&) = delete;
+    InputScript& operator=(const InputScript&) = delete;
 
-    /// Feeds the world what its next frame is to see. Reaching for an object that is not shown is a logged error.
-    void feed(World& world);
+    /// Throws `std::invalid_argument`, naming the file and the line.
+    void load(const std::string& file);
+    /// Feeds the world what its next frame is to see. Reaching for what a player could not touch is a logged error.
+    void feed();
 
 private:
-    using Action = std::function<void(World&)>;
+    using Action = std::function<void()>;
     class Line;
 
     void read(Line line);
 
-    std::multimap<long, Action> actions; ///< By the number of frames that have gone before.
-    std::int64_t nextFinger = 1000;      ///< Each tap has a finger of its own.
+    World& world;
+    Input& input;
+    VirtualInputs& virtualInputs;
+    Hands hands;
+    std::multimap<long, Action> actions;      ///< By the number of frames that have gone before.
+    Input::TouchId lastFinger = Input::mouse; ///< Counts down, clear of the hands' own.
 };
 
 } // namespace cinder::playtest

@@ -24,9 +24,11 @@ std::multimap<long, std::string> planShots(const RunOptions& options) {
 
 bool run(const RunOptions& options, Console console) {
     std::multimap<long, std::string> shots = planShots(options);
-    InputScript script = options.inputFile.empty() ? InputScript{} : InputScript{options.inputFile};
     Session session{options.session, console};
     World& world = session.world;
+    InputScript script{world};
+    if (!options.inputFile.empty())
+        script.load(options.inputFile);
     session.renderer.outlines = options.outlines;
     if (options.trace)
         world.tracer = [&](std::string_view event, std::string_view subject, std::string_view detail) {
@@ -36,7 +38,7 @@ bool run(const RunOptions& options, Console console) {
     session.begin();
     const long lastFrame = std::max(Session::frameAt(options.seconds), 1L);
     while (world.clock.frame < lastFrame && !world.quitRequested) {
-        script.feed(world);
+        script.feed();
         session.advance();
         while (const auto shot = shots.extract(world.clock.frame))
             session.screenshot().savePng(shot.mapped());

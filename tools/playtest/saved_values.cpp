@@ -12,8 +12,9 @@ namespace {
 
 bool holdsFloat(std::string_view name) {
     using namespace saved;
-    std::vector<FloatKey> keys{medkitHealing, heroRocketDamage, heroMissileDamage, carMaxHealth, carSpeed, carHealthFill,
-                               carSpeedFill, carGunFill, carMedkitHealing, rocketDamage, napalmDamage};
+    std::vector<FloatKey> keys{medkitHealing,    heroRocketDamage, heroMissileDamage, carMaxHealth,
+                               carSpeed,         carHealthFill,    carSpeedFill,      carGunFill,
+                               carMedkitHealing, rocketDamage,     napalmDamage};
     for (const HeroKeys& hero : heroes)
         keys.insert(keys.end(), {hero.maxHealth, hero.bar.fill});
     for (const GunKeys& gun : {ak74, akms, asVal, benelli, desertEagle, m4a1, mp5, remington, scar, scorpion, uzi})
@@ -27,8 +28,9 @@ bool holdsFloat(std::string_view name) {
 
 bool holdsText(std::string_view name) {
     using namespace saved;
-    for (const auto marks : std::initializer_list<std::span<const ButtonMark>>{
-             extraItemMarks, firstGunMarks, secondGunMarks, skillMarks, emoteMarks, controlsMarks, languageMarks, menuHeroMarks})
+    for (const auto marks :
+         std::initializer_list<std::span<const ButtonMark>>{extraItemMarks, firstGunMarks, secondGunMarks, skillMarks,
+                                                            emoteMarks, controlsMarks, languageMarks, menuHeroMarks})
         if (std::ranges::any_of(marks, [&](const ButtonMark& mark) { return mark.key.name == name; }))
             return true;
     return name == nickname.name;

@@ -41,14 +41,16 @@ std::vector<std::array<int, 3>> triangulate(std::span<const Vec2> outline) {
                    cross(a - c, p - c) >= 0;
         };
         const float turn = cross(b - a, c - b);
-        if (turn < 0 || (turn > 0 && std::ranges::any_of(left, inside))) {
+        // A point on a straight edge stays a corner: it may have a colour of its own.
+        const bool straight = turn == 0 && glm::dot(b - a, c - b) > 0;
+        if (turn < 0 || straight || (turn > 0 && std::ranges::any_of(left, inside))) {
             ++at;
             ++tried;
             continue;
         }
         if (turn > 0)
             triangles.push_back(corner);
-        left.erase(left.begin() + static_cast<std::ptrdiff_t>(at));
+        left.erase(left.begin() + static_cast<std::ptrdiff_t>(at++)); // Moving on makes fewer slivers than a fan would.
         tried = 0;
     }
     return triangles;

@@ -1,57 +1,19 @@
 #include "engine/render/shapes.hpp"
 
+#include "engine/base/polygon.hpp"
 #include "engine/render/painter.hpp"
 #include "engine/scene/kind.hpp"
 
 #include <algorithm>
-#include <numeric>
 
 namespace cinder {
 namespace {
-
-/// Positive if the way from `a` through `b` to `c` turns left.
-float turn(Vec2 a, Vec2 b, Vec2 c) {
-    return (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x);
-}
 
 Box boundsOf(const std::vector<Vec2>& points) {
     Box box{points.front(), points.front()};
     for (const Vec2 point : points)
         box = box.including(point);
     return box;
-}
-
-/// Cuts corners off a counter-clockwise polygon, one by one. The shortest cut goes first, which keeps slivers few.
-std::vector<std::array<std::size_t, 3>> triangulate(const std::vector<Vec2>& points) {
-    std::vector<std::size_t> left(points.size());
-    std::iota(left.begin(), left.end(), 0);
-    const auto cornerAt = [&](std::size_t i) {
-        return std::array{left[(i + left.size() - 1) % left.size()], left[i], left[(i + 1) % left.size()]};
-    };
-    const auto canBeCut = [&](Vec2 a, Vec2 b, Vec2 c) {
-        const auto inTheWay = [&](std::size_t other) {
-            const Vec2 p = points[other];
-            return p != a && p != b && p != c && turn(a, b, p) >= 0 && turn(b, c, p) >= 0 && turn(c, a, p) >= 0;
-        };
-        return a == b || (turn(a, b, c) > 0 && std::ranges::none_of(left, inTheWay));
-    };
-
-    std::vector<std::array<std::size_t, 3>> triangles;
-    while (left.size() >= 3) {
-        std::size_t best = 0;
-        float shortest = std::numeric_limits<float>::infinity();
-        for (std::size_t i = 0; i < left.size(); ++i) {
-            const auto [a, b, c] = cornerAt(i);
-            const float length = glm::distance(points[a], points[c]);
-            if (length < shortest && canBeCut(points[a], points[b], points[c])) {
-                best = i;
-                shortest = length;
-            }
-        }
-        triangles.push_back(cornerAt(best));
-        left.erase(left.begin() + static_cast<std::ptrdiff_t>(best));
-    }
-    return triangles;
 }
 
 } // namespace
@@ -67,11 +29,7 @@ void Shape::loaded() {
     if (!colours.empty() && colours.size() != points.size())
         throw ContentError{"colours: expected one for each point"};
     bounds = boundsOf(points);
-
-    float area = 0;
-    for (std::size_t i = 2; i < points.size(); ++i)
-        area += turn(points[0], points[i - 1], points[i]);
-    if (area < 0) {
+    if (signedArea(points) < 0) {
         std::ranges::reverse(points);
         std::ranges::reverse(colours);
     }

@@ -15,7 +15,7 @@ private:
     std::vector<Vec2> points; ///< Counter-clockwise, once loaded.
     std::vector<Colour> colours;
     Box bounds;
-    mutable std::vector<std::array<std::size_t, 3>> triangles; ///< Worked out when it is first seen.
+    mutable std::vector<std::array<int, 3>> triangles; ///< Worked out when it is first seen.
 };
 
 /// A band along a line. A picture repeats along it, with its pivot on the line and its top to the left of the way.

@@ -12,15 +12,17 @@ namespace {
 
 using Texture = std::unique_ptr<SDL_Texture, void (*)(SDL_Texture*)>;
 
-template <class T> T* made(T* thing, std::string_view what) {
+template <class T>
+T* made(T* thing, std::string_view what) {
     if (!thing)
         throw std::runtime_error{fmt::format("cannot make {}: {}", what, SDL_GetError())};
     return thing;
 }
 
 Texture makeTexture(SDL_Renderer* renderer, int width, int height) {
-    return {made(SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width, height), "a texture"),
-            SDL_DestroyTexture};
+    return {
+        made(SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width, height), "a texture"),
+        SDL_DestroyTexture};
 }
 
 void upload(const Texture& texture, glm::ivec2 topLeft, const Bitmap& bitmap) {
@@ -93,14 +95,18 @@ Window::Video::Video() {
     }
 }
 
-Window::Video::~Video() { SDL_Quit(); }
+Window::Video::~Video() {
+    SDL_Quit();
+}
 
 Window::Window(const std::string& title, Vec2 size)
-    : window(made(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, static_cast<int>(size.x),
-                                   static_cast<int>(size.y), SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI),
-                  "a window"),
-             SDL_DestroyWindow),
-      renderer(made(SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_PRESENTVSYNC), "a renderer"), SDL_DestroyRenderer) {
+    : window(
+          made(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, static_cast<int>(size.x),
+                                static_cast<int>(size.y), SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI),
+               "a window"),
+          SDL_DestroyWindow),
+      renderer(made(SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_PRESENTVSYNC), "a renderer"),
+               SDL_DestroyRenderer) {
     SDL_SetWindowMinimumSize(window.get(), 64, 64);
     if (SDL_SetRenderDrawBlendMode(renderer.get(), premultipliedBlending()) == 0)
         target_ = std::make_unique<CardTarget>(renderer.get());
@@ -108,7 +114,9 @@ Window::Window(const std::string& title, Vec2 size)
         target_ = std::make_unique<CopyingTarget>(renderer.get());
 }
 
-void Window::present() { SDL_RenderPresent(renderer.get()); }
+void Window::present() {
+    SDL_RenderPresent(renderer.get());
+}
 
 Vec2 Window::size() const {
     glm::ivec2 pixels{0};
@@ -116,7 +124,9 @@ Vec2 Window::size() const {
     return glm::max(pixels, 1);
 }
 
-bool Window::minimised() const { return (SDL_GetWindowFlags(window.get()) & SDL_WINDOW_MINIMIZED) != 0; }
+bool Window::minimised() const {
+    return (SDL_GetWindowFlags(window.get()) & SDL_WINDOW_MINIMIZED) != 0;
+}
 
 double Window::refreshPeriod() const {
     SDL_DisplayMode mode{};

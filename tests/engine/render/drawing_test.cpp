@@ -1,0 +1,201 @@
+#include "engine/render/bitmap_target.hpp"
+#include "engine/render/camera.hpp"
+#include "engine/render/render_kinds.hpp"
+#include "engine/render/renderer.hpp"
+#include "engine/render/screen.hpp"
+#include "engine/render/sprite.hpp"
+#include "engine/scene/kind.hpp"
+#include "engine/scene/scenes.hpp"
+
+#include <gmock/gmock.h>
+
+namespace cinder {
+
+void PrintTo(const Pixel& pixel, std::ostream* out) {
+    *out << fmt::format("#{:02x}{:02x}{:02x}", pixel.r, pixel.g, pixel.b);
+}
+
+namespace {
+
+constexpr Pixel black{0, 0, 0, 255}, white{255, 255, 255, 255};
+constexpr Pixel red{255, 0, 0, 255}, green{0, 255, 0, 255}, blue{0, 0, 255, 255};
+
+/// A world with three plain pictures, and a camera that sees 8 units by 8 of black.
+class Drawing : public testing::Test {
+protected:
+    Drawing() {
+        addRenderKinds(kinds);
+        world.get<Screen>().size = {200, 200};
+    }
+
+    void load(std::string_view objects) {
+        world.get<Scenes>().openText(fmt::format(R"(
+            local function thing(component, object)
+              object = object or {{}}
+              object.components = {{ component }}
+              return object
+            end
+            local function square(colour, order)
+              return thing {{ "Shape", points = {{ {{-1, -1}}, {{-1, 1}}, {{1, 1}}, {{1, -1}} }}, colour = colour, order = order }}
+            end
+            return {{ objects = {{
+              thing({{ "Camera", height = 8, background = "#000000" }}, {{ name = "Camera", tag = "MainCamera" }}), {} }} }})",
+                                                 objects));
+        draw();
+    }
+
+    void draw() {
+        world.advance(1.0 / 60);
+        renderer.draw();
+    }
+
+    Pixel at(float x, float y) {
+        const glm::ivec2 pixel{Camera::main(world)->toScreen({x, y})};
+        return target.bitmap().at(pixel.x, target.bitmap().height - 1 - pixel.y);
+    }
+    long count(const std::function<bool(Pixel)>& test) { return std::ranges::count_if(target.bitmap().pixels, test); }
+    Object& object(std::string_view name) { return *world.root().findBelow(name); }
+
+    Kinds kinds;
+    World world{kinds, RENDER_DATA_DIR};
+    BitmapTarget target;
+    Renderer renderer{world, target};
+};
+
+TEST_F(Drawing, ASpriteStandsOnItsPivotAndFollowsItsObject) {
+    const struct {
+        const char* object;
+        Vec2 red, blue, empty;
+    } cases[] = {
+        {R"(thing { "Sprite", picture = "test/flag" })", {-0.9f, 1.9f}, {0.9f, 0.1f}, {0, -0.1f}},
+        {R"(thing { "Sprite", picture = "test/flag", flipY = true, size = { 6, 0 } })",
+         {-2.9f, -1},
+         {1, -1.9f},
+         {0, 0.1f}},
+        {R"(thing({ "Sprite", picture = "test/flag" }, { scale = { -1, 1 } }))", {0.5f, 1}, {-0.5f, 1}, {1.1f, 1}},
+        {R"(thing({ "Sprite", picture = "test/flag" }, { rotation = 90 }))", {-1, -0.5f}, {-1, 0.5f}, {0.1f, 0}},
+        {R"(thing { "Sprite", picture = { "test/flag",
+            recolour = { ["#ff0000"] = "#0000ff", ["#0000ff"] = "#ff0000", ["#123456"] = "#654321" } } })",
+         {0.5f, 1},
+         {-0.5f, 1},
+         {0, 2.1f}},
+    };
+    for (const auto& sprite : cases) {
+        SCOPED_TRACE(sprite.object);
+        load(sprite.object);
+        EXPECT_EQ(at(sprite.red.x, sprite.red.y), red);
+        EXPECT_EQ(at(sprite.blue.x, sprite.blue.y), blue);
+        EXPECT_EQ(at(sprite.empty.x, sprite.empty.y), black);
+    }
+}
+
+TEST_F(Drawing, ThingsSortByOrderThenSceneOrderAndAGroupAsOne) {
+    const std::pair<const char*, Pixel> cases[] = {
+        {R"(square("#ff0000", 1), square("#00ff00", 0))", red},
+        {R"({ children = { square("#ff0000") } }, square("#00ff00"))", green},
+        {R"(square("#00ff00", 2), thing({ "Group", order = 1 }, { children = { square("#ff0000", 9) } }))", green},
+        {R"(thing({ "Group", colour = "#00ffff" }, { children = { square("#ff00ff", 1), square("#00ff00") } }))", blue},
+        {R"(thing({ "Group", alpha = 0 }, { children = { square("#ff0000") } }))", black},
+        {R"({ active = false, children = { square("#ff0000") } })", black},
+        {R"(square("#ff0000"), thing { "Sprite", picture = "test/dot", colour = "#00ffff", additive = true })", white},
+    };
+    for (const auto& [objects, expected] : cases) {
+        load(objects);
+        EXPECT_EQ(at(0, 0), expected) << objects;
+        EXPECT_LE(renderer.drawCalls(), 1) << objects;
+    }
+}
+
+TEST_F(Drawing, TilesAndEdgesLeaveNoSeamsOrFringes) {
+    for (const char* objects : {
+             R"(thing({ "TiledSprite", picture = "test/tile", size = { 0, 60 }, endless = true, scroll = { 3, 1 } },
+                      { position = { 0, -30 } }))",
+             R"(thing { "Shape", picture = "test/tile",
+                        points = { {-9, -20}, {500, -20}, {500, 9}, {403, 7}, {401, 19}, {200, 9}, {-9, 9} } })",
+             R"(thing { "Ribbon", picture = "test/tile", width = 40, points = { {380, 20}, {401, 21}, {420, 20} } })",
+             R"(thing({ "Shape", points = { {-9, -9}, {9, -9}, {9, 9}, {-9, 9} } }, { position = { 400, 0 } }),
+                thing({ "Sprite", picture = "test/dot" }, { position = { 400, 0 }, scale = 2.7, rotation = 33 }))",
+         }) {
+        load(objects);
+        for (int step = 0; step < 8; ++step) {
+            object("Camera").setPosition(Vec2{400 + step * 0.137f, step * 0.071f});
+            object("Camera").setRotation(step * 1.3f);
+            draw();
+            EXPECT_EQ(count([](Pixel pixel) { return pixel.r < 254; }), 0) << objects;
+        }
+    }
+}
+
+TEST_F(Drawing, AConcaveShapeKeepsItsHollowAndEveryPointsColour) {
+    load(R"(thing { "Shape", points = { {-3, -3}, {-3, 0}, {-3, 3}, {0, 1}, {3, 3}, {3, 0}, {3, -3} },
+                    colours = { "#ff0000", "#00ff00", "#ff0000", "#ff0000", "#ff0000", "#00ff00", "#ff0000" } })");
+    EXPECT_EQ(at(0, 2), black);
+    EXPECT_GT(at(-2.95f, 0).g, 240);
+    EXPECT_GT(at(2.95f, 0).g, 240);
+}
+
+TEST_F(Drawing, APictureIsSharpHoweverLargeItIsDrawn) {
+    load(R"(thing({ "Sprite", picture = "test/dot" }, { name = "Dot" }))");
+    object("Dot").setScale(Vec2{8});
+    draw();
+    // The circle is 500 pixels round. Stretched from its first size, its edge would be several pixels wide.
+    EXPECT_LT(count([](Pixel pixel) { return pixel.r > 20 && pixel.r < 235; }), 750);
+    EXPECT_EQ(at(0, 3.1f), white);
+}
+
+TEST_F(Drawing, OnlyWhatIsSeenIsKeptAndThePagesAreBounded) {
+    load(R"(thing({ "Sprite", picture = "test/flag" }, { position = { 30, 0 } }))");
+    EXPECT_EQ(renderer.drawCalls(), 0);
+
+    std::size_t most = 0;
+    for (int shade = 0; shade < 250; ++shade) {
+        load(fmt::format(R"(thing {{ "Sprite", size = {{ 40, 40 }},
+                               picture = {{ "test/flag", recolour = {{ ["#ff0000"] = "#{:02x}0000" }} }} }})",
+                         shade));
+        ASSERT_EQ(at(-1, 1).r, shade);
+        most = std::max(most, target.pageCount());
+    }
+    EXPECT_LE(most, 4);
+}
+
+TEST_F(Drawing, ALayerGoesAlongWithItsShareOfTheCamera) {
+    load(R"(thing({ "Parallax", follow = { 0.5, 1 } }, { name = "Layer", position = { 1, 2 } }))");
+    object("Camera").setPosition(Vec2{10, 4});
+    draw();
+    EXPECT_EQ(object("Layer").position(), Vec2(6, 6));
+}
+
+TEST_F(Drawing, TheCameraTiltsAndConvertsBothWays) {
+    load("");
+    object("Camera").setPosition(Vec2{10, 4});
+    object("Camera").setRotation(90);
+    const Camera& camera = *Camera::main(world);
+    EXPECT_LT(glm::distance(camera.toScreen({10, 8}), Vec2{200, 100}), 0.01f);
+    EXPECT_LT(glm::distance(camera.toWorld({100, 200}), Vec2{6, 4}), 0.01f);
+}
+
+TEST_F(Drawing, ParticlesFlyAndFallWhereTheyWereEmitted) {
+    load(R"(thing({ "Particles", picture = "test/dot", burst = 1, life = 2, direction = 0, spread = 0, speed = 2,
+                    gravity = 4 }, { name = "Effect", scale = { -1, 1 } }))");
+    object("Effect").setPosition(Vec2{50, 50});
+    for (int frame = 0; frame < 59; ++frame)
+        world.advance(1.0 / 60);
+    draw();
+    EXPECT_EQ(at(-2, -2), white);
+}
+
+TEST_F(Drawing, MistakesAreErrorsAtLoad) {
+    const std::pair<const char*, const char*> cases[] = {
+        {R"(thing { "Sprite", picture = "test/banner" })", "no picture 'test/banner'"},
+        {R"(thing { "Sprite", picture = "test" })", "no picture 'test'"},
+        {R"(thing { "Sprite", picture = "../art/test/dot" })", "no picture"},
+        {R"(thing { "Sprite", picture = { "test/dot", recolour = { ["#ffffff"] = "red" } } })", "not 'red'"},
+        {R"(thing { "Shape", points = { {0, 0}, {1, 0}, {1, 1} }, colours = { "#ffffff" } })", "one for each point"},
+        {R"(thing { "Particles", picture = "test/dot", duration = 0, loop = true })", "above 0"},
+    };
+    for (const auto& [objects, message] : cases)
+        EXPECT_THAT([&] { load(objects); }, testing::ThrowsMessage<ContentError>(testing::HasSubstr(message)));
+}
+
+} // namespace
+} // namespace cinder
