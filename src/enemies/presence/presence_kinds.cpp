@@ -1,0 +1,138 @@
+#include "enemies/presence/presence_kinds.hpp"
+
+#include "engine/physics/physics.hpp"
+#include "engine/render/graphic.hpp"
+#include "engine/scene/world.hpp"
+#include "engine/ui/bar.hpp"
+
+#include <cmath>
+
+namespace cinder::enemies {
+namespace {
+
+float facing(const Object& object) {
+    return std::copysign(1.f, object.pose().scale.x);
+}
+
+/// Shows an enemy's health on the enemy: it reddens at a hit and smokes when badly hurt, and its bar reads the same way
+/// whichever way it faces and goes when it dies.
+class HealthDisplay : public Component {
+public:
+    static void describe(Kind<HealthDisplay>& kind) {
+        kind.field("slider", &HealthDisplay::slider)
+            .field("overhead", &HealthDisplay::overhead)
+            .field("look", &HealthDisplay::look)
+            .optional("smoke", &HealthDisplay::smoke);
+    }
+
+    void start() override { lastHealth = slider->value(); }
+
+    void late(float dt) override {
+        const float health = slider->value();
+        flash = health < lastHealth ? 1 : std::max(0.f, flash - dt / flashSeconds);
+        lastHealth = health;
+
+        look->colour = {1, 1 - 0.5f * flash, 1 - 0.55f * flash, 1};
+        overhead->setActive(health > 0);
+        if (facing(*overhead) < 0)
+            overhead->setScale(overhead->scale() * Vec2{-1, 1});
+        if (smoke)
+            smoke->setActive(health > 0 && slider->share() < smokesBelow);
+    }
+
+private:
+    static constexpr float flashSeconds = 0.12f;
+    static constexpr float smokesBelow = 0.4f;
+
+    BarRef slider;
+    Ref<Object> overhead, smoke;
+    Ref<Group> look;
+    float lastHealth = 0;
+    float flash = 0;
+};
+
+/// Holds a walker back from the edge of a pit, where it would fall out of the hero's reach alive.
+class Footing : public Component {
+public:
+    static void describe(Kind<Footing>& kind) { kind.field("drop", &Footing::drop); }
+
+    void start() override {
+        ground = world().get<Physics>().layers({"Ground"});
+        lastX = object().position().x;
+    }
+
+    void late(float) override {
+        const Vec2 at = object().position();
+        const float step = at.x - lastX;
+        if (step != 0 && std::abs(step) < longestStep && !groundBelow({at.x + std::copysign(lookAhead, step), at.y}))
+            object().setPosition(Vec2{lastX, at.y});
+        else
+            lastX = at.x;
+    }
+
+private:
+    static constexpr float lookAhead = 0.8f;
+    static constexpr float kneeHeight = 2;
+    static constexpr float longestStep = 2; ///< Anything longer is a script placing it.
+
+    bool groundBelow(Vec2 foot) const {
+        return world()
+            .get<Physics>()
+            .castRay(foot + Vec2{0, kneeHeight}, {0, -1}, kneeHeight + drop, {.layers = ground, .triggers = false})
+            .has_value();
+    }
+
+    float drop = 6;
+    std::uint64_t ground = 0;
+    float lastX = 0;
+};
+
+/// Turns a wheel by the distance that it is carried, whatever moves its vehicle.
+class Rolling : public Component {
+public:
+    static void describe(Kind<Rolling>& kind) { kind.required("radius", &Rolling::radius); }
+
+    void start() override { lastX = object().position().x; }
+
+    void late(float) override {
+        const float travelled = object().position().x - lastX;
+        if (travelled == 0)
+            return;
+        lastX += travelled;
+        const float turn = toDegrees(travelled / radius) * facing(object());
+        object().setLocalRotation(std::fmod(object().localRotation() - turn, 360.f));
+    }
+
+private:
+    float radius = 1;
+    float lastX = 0;
+};
+
+/// Points a picture that is drawn flying left the way that its body flies.
+class FaceVelocity : public Component {
+public:
+    void wake() override {
+        if (Body* found = object().findAbove<Body>())
+            body = *found;
+    }
+
+    void late(float) override {
+        const Vec2 velocity = body->velocity();
+        if (velocity != Vec2{0})
+            object().setRotation(toDegrees(std::atan2(-velocity.y, -velocity.x)));
+    }
+
+private:
+    Ref<Body> body;
+};
+
+} // namespace
+
+void addPresenceKinds(Kinds& kinds) {
+    kinds.add<HealthDisplay>("HealthDisplay");
+    kinds.add<Footing>("Footing");
+    kinds.add<Rolling>("Rolling");
+    kinds.add<FaceVelocity>("FaceVelocity");
+}
+
+} // namespace cinder::enemies
