@@ -17,16 +17,25 @@ arms.machine_gun = held("machine_gun", "rifle", 67)
 arms.bazooka = held("bazooka", "rifle", 60)
 arms.missile_tube = held("missile_tube", "shoulder", 56)
 arms.flamethrower = held("flamethrower", "rifle", 58)
-arms.grenade = held("grenade", "knife")
-arms.dynamite = held("dynamite", "knife")
 arms.hook = held("hook", "knife")
 
---- An overarm throw with the far hand, which then finds a new grenade.
-arms.throw = { length = 0.9, tracks = {
-  FarArm = { rotation = { { 0, 165 }, { 0.12, 70, "out" }, { 0.4, -25 }, { 0.9, 0 } } },
-  FarForearm = { rotation = { { 0, -20 }, { 0.12, -65, "out" }, { 0.9, 0 } } },
-  Weapon = { shown = { { 0, false }, { 0.6, true } } },
-  Head = { rotation = { { 0, 14 }, { 0.25, -4 }, { 0.9, 0 } } },
+--- One arm pointing ahead and the other drawn back with `picture` in its fist, so that a thrower is known at a glance.
+function arms.brandishing(picture, children)
+  return function(pictures)
+    local weapon = parts.drawn("Weapon", picture, { position = { 0, 0.2 }, order = figure.depth.flash, children = children })
+    return { name = "Arms", children = {
+      figure.arm(pictures, "Far", { 40, -10 }), figure.arm(pictures, "Near", { -25, 17 }, nil, { weapon }),
+    } }
+  end
+end
+
+--- An overarm throw, after which the hand finds a new grenade.
+arms.throw = { length = 1, tracks = {
+  NearArm = { rotation = { { 0, -30 }, { 0.12, -135, "out" }, { 0.45, -165 }, { 1, 0 } } },
+  NearForearm = { rotation = { { 0, 0 }, { 0.12, -50, "out" }, { 1, 0 } } },
+  FarArm = { rotation = { { 0, 0 }, { 0.15, -70, "out" }, { 1, 0 } } },
+  Torso = { rotation = { { 0, 6 }, { 0.15, -16, "out" }, { 1, 0 } } },
+  Weapon = { shown = { { 0, false }, { 0.7, true } } },
 } }
 
 --- The point above the head that grenades leave from.

@@ -29,7 +29,8 @@ local heavy_gunner = {
 }
 local grenadier = {
   look = { head = "bearded", headgear = "bandana", torso = "singlet", arms = "bare" }, belt = "grenade_belt",
-  weapon = arms.grenade, fire = "Gran", attack_clip = arms.throw, extras = arms.release_point, attack = 17, speed = 4,
+  arms = arms.brandishing "kit/grenade", fire = "Gran", attack_clip = arms.throw, extras = arms.release_point,
+  attack = 17, speed = 4,
   brain = thrower("AIGrenade", shots.grenade, 2.6), dies_with = "enemies/death_2",
 }
 local rocketeer = {
@@ -83,7 +84,7 @@ local rows = {
   }),
   kneeling_grenadier = merge(grenadier, kneeling, {
     look = { head = "gas_mask", headgear = "cap", torso = "singlet", arms = "bare" },
-    weapon = merge(arms.grenade, { picture = "enemies/shots/stick_grenade" }),
+    arms = arms.brandishing "shots/stick_grenade",
     hp = 500, health = mortal "AIGranSIT1", attack = 21, brain = thrower("AIGrenadeSIT1", shots.timed_grenade, 3),
   }),
 

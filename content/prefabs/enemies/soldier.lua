@@ -1,5 +1,6 @@
 -- Builds an enemy on the shared human figure. Besides what enemy.lua reads, a row has:
 --   look, weapon   the figure's look and what it holds; `belt` is worn over the torso, `size` scales it all
+--   arms           a function of the look's pictures, in place of a weapon; `at_muzzle` returns an object to put there
 --   walk, fire     the parameters that its brain sets; `held` if `fire` stays true between shots
 --   attack_clip    what it plays then, if not a recoil
 --   on_death       calls to make as it falls; `corpse_stays` if it is never removed

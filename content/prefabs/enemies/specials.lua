@@ -102,8 +102,8 @@ local rows = {
     extras = function() return blow("Damage4", 4.2, "enemies/hook") end,
   },
   bomber = {
-    look = { head = "grin", face = "eye_patch", headgear = "bandana", torso = "singlet", arms = "bare" },
-    belt = "bomb_belt", weapon = arms.dynamite, at_muzzle = function() return lit_fuse(px(9, 26)) end,
+    look = { head = "grin", face = "eye_patch", torso = "singlet", arms = "bare", trousers = "#e07a1f" },
+    belt = "bomb_belt", arms = arms.brandishing("kit/dynamite", { lit_fuse(px(9, 35)) }),
     hp = 500, attack = 2.8, speed = 7.5,
     brain = walker("AIControlDINAMIT", { bang = ref "Bang", root = ref "Look", BOO = ref "Hurt" }),
     health = { "AIDINAMIT", bang = ref "Bang", root = ref "Look", BOO = ref "Hurt" },
