@@ -4,6 +4,7 @@
 #include "enemies/behaviour/projectiles.hpp"
 #include "enemies/behaviour/traps.hpp"
 #include "enemies/health/health.hpp"
+#include "enemies/presence/presence_kinds.hpp"
 
 namespace cinder::enemies {
 
@@ -14,6 +15,7 @@ void addEnemyKinds(Kinds& kinds) {
         kinds.addFamily<Health>(table());
     addProjectiles(kinds);
     addTraps(kinds);
+    addPresenceKinds(kinds);
 }
 
 } // namespace cinder::enemies
