@@ -22,7 +22,7 @@ end
 local function bang(blast, children)
   return {
     name = "Bang", active = false, position = { 0, 2 }, children = { blast, children },
-    components = { { "WhenShown", calls = { { hide = ref "HitBox" } } } },
+    components = { { "WhenShown", calls = { { hide = ref "HitBox" }, { hide = ref "Bar" } } } },
   }
 end
 
