@@ -68,13 +68,9 @@ local bomber = plane("bomber", 300, 64, { propeller(-78, -10), { name = "Muzzle"
 local jet = plane("jet", 300, 60, { afterburner(152, 0), pylon(10, -34) })
 local drone = plane("drone", 190, 50, { afterburner(88, 0, 0.6), pylon(-8, -28) })
 
-local firing = { parameters = { ["shoot bool"] = "bool" }, layers = { {
-  start = "ready",
-  states = { ready = {}, fire = { clip = { length = 0.12, tracks = {
-    Flash = { shown = { { 0, true }, { 0.07, false } } }, Gun = { x = { { 0, 0.2 }, { 0.12, 0 } } },
-  } } } },
-  transitions = { { from = "ready", to = "fire", when = { "shoot bool" } }, { from = "fire", to = "ready", atEnd = true } },
-} } }
+local firing = parts.firing("shoot bool", { length = 0.12, tracks = {
+  Flash = parts.blink, Gun = { x = { { 0, 0.2 }, { 0.12, 0 } }, optional = true },
+} })
 
 local function build(row, options)
   local frame, mirror = row.frame, row.right and -1 or 1
@@ -85,7 +81,7 @@ local function build(row, options)
     top = height / 2 + 2.2, bar_width = width * 12, body = false, smoke = true,
     components = {
       { "Sprite", picture = "effects/particles/glow", colour = "#ff463650", size = { 7, 4.5 }, additive = true, order = -1 },
-      row.brain and row.brain.anim and { "Animator", controller = firing } or { "Animator", clip = { length = 1, tracks = {} } },
+      firing,
     },
     children = {
       { name = "Look", scale = { mirror, 1 }, components = { { "Group", order = order.vehicles } }, children = {

@@ -44,14 +44,8 @@ local function gun_deck(kind, muzzle, shot, speed, pause)
     name = "Deck", position = px(0, muzzle[2]),
     components = {
       { "SoundSource", positional = true },
-      { "Animator", controller = { parameters = { ["shoot Bool"] = "bool" }, layers = { {
-        start = "ready",
-        states = { ready = {}, fire = { clip = { length = 0.2, tracks = {
-          Flash = { shown = { { 0, true }, { 0.09, false } } },
-        } } } },
-        transitions = { { from = "ready", to = "fire", when = { "shoot Bool" } }, { from = "fire", to = "ready", atEnd = true } },
-      } } } },
-      { kind, slider = ref "Bar", anim = ref "Deck", engaugeDistance = 35, attackDistance = 25, moveSpeed = 0,
+      parts.firing("shoot Bool", { tracks = { Flash = parts.blink } }),
+      { kind, slider = ref "Bar", engaugeDistance = 35, attackDistance = 25, moveSpeed = 0,
         Shooter = ref "Port", Bullet = shot, speed = speed, fireDelay = pause, ["SHOOT" .. kind:sub(-4)] = boom },
     },
     children = { { name = "Port", position = px(muzzle[1], 0), children = { parts.flash(nil, 1.5) } } },
@@ -86,7 +80,7 @@ return enemy.prefabs({
   }),
   flak_tank = tank("AIHEALTHTANK6", { model = models.flak_tank, brain = salvo("AIControTANK5", shots.flak, 4) }),
   missile_tank = tank("AIHEALTHTANK7", {
-    model = models.missile_tank, paint = paints.ash, brain = { "AIControTANK6", anim = enemy.itself }, also = launcher,
+    model = models.missile_tank, paint = paints.ash, brain = { "AIControTANK6" }, also = launcher,
   }),
   wheeled_tank = tank("AIHEALTHTANK4", {
     model = models.wheeled_tank, paint = paints.ash, hp = 2300, speed = 5, brain = cannon "AIControTANK",

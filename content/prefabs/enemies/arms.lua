@@ -45,12 +45,12 @@ end
 
 --- A brain that fires `shot` from the muzzle at `speed`.
 function arms.shooter(kind, shot, speed, sound, fields)
-  return merge({ kind, anim = enemy.itself, Shooter = ref "Muzzle", Bullet = shot, speed = speed, shootAi1 = sound },
+  return merge({ kind, Shooter = ref "Muzzle", Bullet = shot, speed = speed, shootAi1 = sound },
     fields)
 end
 
 function arms.thrower(kind, shot, pause, fields)
-  return merge({ kind, anim = enemy.itself, Shooter = ref "Release", Bullet = shot, speed = 9.5, fireDelay = pause,
+  return merge({ kind, Shooter = ref "Release", Bullet = shot, speed = 9.5, fireDelay = pause,
     shootAi24 = "enemies/throw" }, fields)
 end
 

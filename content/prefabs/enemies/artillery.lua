@@ -35,7 +35,7 @@ local gunner = {
   look = { head = "stern", headgear = "night_helmet", torso = "jacket", arms = "bare" },
   arms = arms.reaching({ 30, -12 }, { 42, -8 }),
   attack_clip = { length = 0.5, tracks = {
-    Barrel = { x = { { 0, 0.7 }, { 0.5, 0, "out" } } }, Flash = { shown = { { 0, true }, { 0.09, false } } },
+    Barrel = { x = { { 0, 0.7 }, { 0.5, 0, "out" } } }, Flash = parts.blink,
     Head = { rotation = { { 0, -20 }, { 0.5, 0 } } }, Arms = { rotation = { { 0, 70 }, { 0.5, 0 } } },
   } },
 }
@@ -64,7 +64,7 @@ end
 local function crew(brain, health, shot, speed, sound, row)
   return merge({
     hp = 300, attack = 22, speed = 0, fire = "shoot Bool",
-    brain = { brain, anim = enemy.itself, Shooter = ref "Muzzle", Bullet = shot, speed = speed, fireDelay = 3,
+    brain = { brain, Shooter = ref "Muzzle", Bullet = shot, speed = speed, fireDelay = 3,
       SHOOTARTA = sound },
     health = arms.mortal(health, "ARTASOUND", { Cannon = ref "Abandoned" }),
   }, row)

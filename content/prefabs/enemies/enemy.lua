@@ -29,7 +29,7 @@ local function idle_mover(kind, options)
     if component[1] == kind then return false end
   end
   local here = ref "Overhead"
-  return merge({ kind, enabled = false, pos1 = here, pos2 = here, startPos = here },
+  return merge({ kind, enabled = false, speed = 0, pos1 = here, pos2 = here, startPos = here },
     kind == "GoHelicfon3" and { pos3 = here }, kind == "GoTANK" and { anim = enemy.itself, Tank = here })
 end
 

@@ -54,6 +54,26 @@ function parts.flash(position, scale)
   return parts.drawn("Flash", "shots/flash", { position = position, scale = scale, active = false, order = 20 })
 end
 
+--- The track that shows it at a shot.
+parts.blink = { shown = { { 0, true }, { 0.07, false } }, optional = true }
+
+--- An animator's layer that plays `clip` whenever the brain sets `parameter`.
+function parts.firing_layer(parameter, clip)
+  return {
+    start = "ready", states = { ready = {}, fire = { clip = clip } },
+    transitions = {
+      { from = "ready", to = "fire", when = { parameter } }, { from = "fire", to = "ready", atEnd = true },
+    },
+  }
+end
+
+--- An animator with only that layer.
+function parts.firing(parameter, clip)
+  return { "Animator", controller = {
+    parameters = { [parameter] = "bool" }, layers = { parts.firing_layer(parameter, clip) },
+  } }
+end
+
 --- A sound that goes on while its object is shown.
 function parts.hum(sound, volume)
   return { "SoundSource", sound = sound, volume = volume, loop = true, playWhenShown = true, positional = true }

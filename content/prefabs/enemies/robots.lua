@@ -29,7 +29,7 @@ local walk = stride()
 local idle = { length = 1.6, loop = true, tracks = { Torso = { y = parts.swing(1.6, 0, -0.1) } } }
 local kick = { x = { { 0, 0.3 }, { 0.18, 0, "out" } } }
 local fire = { length = 0.18, tracks = {
-  NearGun = kick, FarGun = kick, Flash = { shown = { { 0, true }, { 0.07, false } } },
+  NearGun = kick, FarGun = kick, Flash = parts.blink,
 } }
 local collapse = { length = 1.25, tracks = {
   Hips = { y = { { 0, 0 }, { 0.3, 0.1 }, { 0.6, -1.5, "in" }, { 0.7, -1.3 }, { 0.8, -1.5 } } },

@@ -20,7 +20,7 @@ local uniform = {
 }
 
 local function recoil(length, loop)
-  return merge(figure.vary(clips.shoot, { Flash = { shown = { { 0, true }, { 0.06, false } } } }),
+  return merge(figure.vary(clips.shoot, { Flash = parts.blink }),
     { length = length, loop = loop })
 end
 local one_recoil = recoil(0.14)
@@ -90,7 +90,7 @@ end
 
 --- The animator of a row's figure.
 function soldier.animator(row, options)
-  return { "Animator", controller = controller(row, enemy.speed(row, options)), events = { died = row.on_death or {} } }
+  return { "Animator", controller = controller(row, enemy.speed(row, options)), events = row.on_death and { died = row.on_death } }
 end
 
 function soldier.build(row, options)

@@ -9,10 +9,6 @@ local soldier = require "prefabs.enemies.soldier"
 
 local merge, px, mortal = parts.merge, parts.px, arms.mortal
 
-local function walker(kind, fields)
-  return merge({ kind, anim = enemy.itself }, fields)
-end
-
 --- Keys that show something from one time to another.
 local function between(from, to)
   return { shown = { { 0, false }, { from, true }, { to, false } } }
@@ -91,36 +87,36 @@ local rows = {
   flamer = {
     look = { head = "gas_mask", headgear = "hood", hat = "#c9661a", torso = "armour", pack = "tanks", gear = "#d9791f" },
     weapon = arms.flamethrower, at_muzzle = jet, fire = "GAS", held = true, attack_clip = flaming,
-    hp = 600, attack = 8, speed = 5, brain = walker "AIControlGAS",
+    hp = 600, attack = 8, speed = 5, brain = { "AIControlGAS" },
     health = { "HealhGAS", bang = ref "Bang", root = ref "Look", Audio = ref "Jet" },
     extras = function() return bang(effects.blast { sound = "blasts/napalm" }, effects.debris { colour = "#d9791f" }) end,
   },
   hook_fighter = {
     look = { head = "masked", headgear = "mohawk", hair = "#e23b2e", torso = "singlet", arms = "bare", cloth = "#3a3b48" },
     weapon = arms.hook, fire = "Hook", held = true, attack_clip = hooking, dies_with = "enemies/death_2",
-    hp = 300, attack = 3.4, speed = 9, brain = walker "AIControlHook", health = mortal("Hook", "AIDead12"),
+    hp = 300, attack = 3.4, speed = 9, brain = { "AIControlHook" }, health = mortal("Hook", "AIDead12"),
     extras = function() return blow("Damage4", 4.2, "enemies/hook") end,
   },
   bomber = {
     look = { head = "grin", face = "eye_patch", torso = "singlet", arms = "bare", trousers = "#e07a1f" },
     belt = "bomb_belt", arms = arms.brandishing("kit/dynamite", { lit_fuse(px(9, 35)) }),
     hp = 500, attack = 2.8, speed = 7.5,
-    brain = walker("AIControlDINAMIT", { bang = ref "Bang", root = ref "Look", BOO = ref "Hurt" }),
+    brain = { "AIControlDINAMIT", bang = ref "Bang", root = ref "Look", BOO = ref "Hurt" },
     health = { "AIDINAMIT", bang = ref "Bang", root = ref "Look", BOO = ref "Hurt" },
     extras = function() return bang(effects.big_blast { size = 0.8 }, parts.hurt("Bomb", nil, { 7.5, 6 })) end,
   },
   scout = {
     look = { head = "stern", headgear = "cap", torso = "jacket", pack = "radio" }, walk = "shoot Bool",
-    hp = 500, attack = 1, speed = 5, brain = walker "Trus1", watches_bar = false, health = mortal "TRUSSIT1",
+    hp = 500, attack = 1, speed = 5, brain = { "Trus1" }, watches_bar = false, health = mortal "TRUSSIT1",
   },
   zombie = zombie({ skin = "#8fb06a", cloth = "#6b5f70", trousers = "#4a4a5c", accent = "#ffe27a" }, "enemies/zombie_1", {
     speed = 3.4, gait = lurching(figure.clips.walk, 12),
-    brain = walker "ZombiControl1", health = mortal("AI1ZOMBI", "ZombiDead1"),
+    brain = { "ZombiControl1" }, health = mortal("AI1ZOMBI", "ZombiDead1"),
   }),
   zombie_runner = zombie({ skin = "#b9b0c9", cloth = "#a02420", headgear = "steel_helmet", hat = "#555765" },
     "enemies/zombie_2", {
       engage = 41, speed = 8, gait = lurching(figure.clips.run, 26),
-      brain = walker "ZombiControl8", health = mortal("AI8ZOMBI", "ZombiDead8"),
+      brain = { "ZombiControl8" }, health = mortal("AI8ZOMBI", "ZombiDead8"),
     }),
 }
 

@@ -27,7 +27,7 @@ vehicle.paints = {
 
 local rumble = parts.playing(0.22, true, { y = parts.swing(0.22, 0, 0.045) })
 local recoil = { length = 0.2, tracks = {
-  Barrel = { x = { { 0, 0.45 }, { 0.2, 0, "out" } } }, Flash = { shown = { { 0, true }, { 0.08, false } } },
+  Barrel = { x = { { 0, 0.45 }, { 0.2, 0, "out" } }, optional = true }, Flash = parts.blink,
   Sprung = { rotation = { { 0, -1.2 }, { 0.2, 0 } } },
 } }
 
@@ -84,14 +84,9 @@ end
 
 local function animator(row)
   local fire = row.fire or "shoot Bool"
-  local armed = false
-  for _, fit in ipairs(row.model.fittings) do armed = armed or fit.muzzle ~= nil and not fit.second end
-  local firing = {
-    start = "ready", states = { ready = {}, fire = { clip = armed and recoil or nil } },
-    transitions = { { from = "ready", to = "fire", when = { fire } }, { from = "fire", to = "ready", atEnd = true } },
-  }
   return { "Animator", controller = {
-    parameters = merge({ [fire] = "bool" }, row.parameters), layers = { firing, table.unpack(row.layers or {}) },
+    parameters = merge({ [fire] = "bool" }, row.parameters),
+    layers = { parts.firing_layer(fire, recoil), table.unpack(row.layers or {}) },
   } }
 end
 
@@ -130,7 +125,7 @@ end
 
 --- A vehicle's brain; `sound` is a table, because the kinds name that field differently.
 function vehicle.gunner(kind, shot, speed, sound, fields)
-  return merge({ kind, anim = enemy.itself, Shooter = ref "Muzzle", Bullet = shot, speed = speed }, sound, fields)
+  return merge({ kind, Shooter = ref "Muzzle", Bullet = shot, speed = speed }, sound, fields)
 end
 
 --- A health component. `roles` gives, for each child object, the kind's fields that mean it.
