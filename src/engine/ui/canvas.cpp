@@ -16,7 +16,7 @@ namespace {
 
 constexpr float pressedScale = 0.94f;
 constexpr Colour pressedTint{0.82f, 0.82f, 0.86f};
-constexpr Colour unusableTint{0.5f, 0.5f, 0.55f, 0.8f};
+constexpr Colour unusableTint{0.58f, 0.58f, 0.64f, 0.85f};
 
 bool collapsed(const Object& object) {
     return object.scale().x == 0 || object.scale().y == 0;
