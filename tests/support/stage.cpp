@@ -2,6 +2,7 @@
 
 #include "app/all_kinds.hpp"
 #include "engine/scene/scenes.hpp"
+#include "engine/ui/text.hpp"
 
 namespace cinder {
 
@@ -69,6 +70,40 @@ Object& Stage::operator[](std::string_view path) {
     if (!object)
         throw std::out_of_range{fmt::format("the scene has no object '{}'", path)};
     return *object;
+}
+
+void Stage::tap(std::string_view widget) {
+    hands.tap(hands.shown(widget));
+    frames(1);
+}
+
+void Stage::hold(std::string_view widget) {
+    hands.hold(hands.shown(widget));
+    frames(1);
+}
+
+void Stage::push(std::string_view stick, Vec2 deflection) {
+    hands.push(hands.shown(stick), deflection);
+    frames(1);
+}
+
+void Stage::release(std::string_view widget) {
+    const Object* shown = hands.findShown(widget);
+    hands.release(shown ? *shown : (*this)[widget]);
+    frames(1);
+}
+
+void Stage::press(Key key) {
+    hands.press(key);
+    frames(1);
+}
+
+std::vector<std::string> Stage::overflowingTexts() {
+    std::vector<std::string> paths;
+    for (const Text* text : world.root().findAllWithin<Text>())
+        if (text->live() && text->overflows())
+            paths.push_back(text->object().path());
+    return paths;
 }
 
 std::vector<double> Stage::timesOf(std::string_view event, std::string_view subject, std::string_view detail) const {

@@ -2,6 +2,7 @@
 
 #include "engine/scene/kind.hpp"
 #include "engine/scene/world.hpp"
+#include "engine/ui/hands.hpp"
 
 #include <gmock/gmock.h>
 
@@ -48,6 +49,19 @@ public:
         return (*this)[path].get<T>();
     }
 
+    // Playing. Each of these works the shown widget of that name with a real touch, and then runs one frame. One that
+    // is hidden or covered throws `OutOfReach`.
+
+    void tap(std::string_view widget);
+    void hold(std::string_view widget);
+    /// Each axis from -1 to 1. The finger stays until it is released.
+    void push(std::string_view stick, Vec2 deflection);
+    void release(std::string_view widget);
+    void press(Key key);
+
+    /// The paths of the texts that do not fit their rectangles, among those that are shown.
+    std::vector<std::string> overflowingTexts();
+
     /// The game times at which the trace had such an event; an empty `detail` matches any.
     std::vector<double> timesOf(std::string_view event, std::string_view subject, std::string_view detail = {}) const;
     std::vector<std::string> takeErrors() { return std::exchange(errors, {}); }
@@ -59,6 +73,7 @@ private:
 public:
     std::vector<Event> trace;
     World world;
+    Hands hands{world};
 };
 
 } // namespace cinder
