@@ -21,14 +21,6 @@ namespace {
 using Seconds = std::chrono::duration<double>;
 using Stopwatch = std::chrono::steady_clock;
 
-/// A scene comes in at the end of a frame, and is not fit to be seen until it has started in the next.
-struct NewScene : System {
-    void beginFrame() override { waitsForStart = false; }
-    void sceneChanged() override { waitsForStart = true; }
-
-    bool waitsForStart = false;
-};
-
 class Loop {
 public:
     Loop(World& of, Window& in) : world(of), window(in), renderer(of, in.target()) {}
@@ -36,17 +28,17 @@ public:
     void run() {
         while (!world.quitRequested) {
             const Stopwatch::time_point start = Stopwatch::now();
-            const Seconds period{window.refreshPeriod()};
+            const Seconds period{window.keepRate(world.get<Screen>().framesPerSecond)};
             readEvents();
             if (!inBackground || isOnline())
                 world.advance(pacer.step(Seconds{start - std::exchange(lastAdvance, start)}.count(), period.count()));
             followTyping(input);
-            if (!newScene.waitsForStart && !window.minimised()) {
+            if (renderer.sceneHasStarted() && !window.minimised()) {
                 renderer.draw();
                 window.present();
             }
             // Only where the display has not held the frame back.
-            if (Stopwatch::now() - start < period * 0.75)
+            if (!window.followsDisplay() || Stopwatch::now() - start < period * 0.75)
                 std::this_thread::sleep_until(start + period);
         }
     }
@@ -80,7 +72,6 @@ private:
     World& world;
     Window& window;
     Input& input = world.get<Input>();
-    NewScene& newScene = world.get<NewScene>();
     Renderer renderer;
     Pacer pacer;
     Stopwatch::time_point lastAdvance = Stopwatch::now();

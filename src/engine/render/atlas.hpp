@@ -30,6 +30,8 @@ public:
 
     /// Patches are good until the next call of this.
     void beginFrame(Vec2 screenSize);
+    /// Has the next frame start from nothing.
+    void clear() { pages.clear(); }
 
     /// It is on every page, so plain colour never costs a draw call.
     Patch white() const;

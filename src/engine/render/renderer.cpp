@@ -35,11 +35,29 @@ Pixel opaque(Colour colour) {
 
 } // namespace
 
-Renderer::Renderer(World& of, Target& on) : world(of), target(on), atlas(of, on) {}
+struct Renderer::SceneWatch : System {
+    void beginFrame() override { started = true; }
+    void sceneChanged() override {
+        started = false;
+        ++count;
+    }
+
+    bool started = true;
+    int count = 0;
+};
+
+Renderer::Renderer(World& of, Target& on) : world(of), target(on), scenes(of.get<SceneWatch>()), atlas(of, on) {}
+
+bool Renderer::sceneHasStarted() const {
+    return scenes.started;
+}
 
 void Renderer::draw() {
     const Screen& screen = world.get<Screen>();
     const Camera* camera = Camera::main(world);
+    // Nobody notices the cost of fresh pages here, as they would if the last scene's pictures filled them in a fight.
+    if (std::exchange(drawnScene, scenes.count) != scenes.count)
+        atlas.clear();
     atlas.beginFrame(screen.size);
     mesh.clear();
 

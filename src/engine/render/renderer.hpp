@@ -11,6 +11,8 @@ public:
     /// Both must outlive it.
     Renderer(World& world, Target& target);
 
+    /// A scene comes in at the end of a frame, and is not fit to be seen until it has started in the next.
+    bool sceneHasStarted() const;
     void draw();
     /// Of the last frame.
     std::size_t drawCalls() const { return mesh.batches.size(); }
@@ -18,8 +20,12 @@ public:
     bool outlines = false; ///< Also draws colliders and the components' editing marks.
 
 private:
+    struct SceneWatch;
+
     World& world;
     Target& target;
+    const SceneWatch& scenes;
+    int drawnScene = 0;
     Atlas atlas;
     Mesh mesh;
 };

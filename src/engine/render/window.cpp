@@ -6,6 +6,7 @@
 #include <fmt/core.h>
 
 #include <stdexcept>
+#include <utility>
 
 namespace cinder {
 namespace {
@@ -128,10 +129,14 @@ bool Window::minimised() const {
     return (SDL_GetWindowFlags(window.get()) & SDL_WINDOW_MINIMIZED) != 0;
 }
 
-double Window::refreshPeriod() const {
+double Window::keepRate(int framesPerSecond) {
     SDL_DisplayMode mode{};
     SDL_GetDesktopDisplayMode(SDL_GetWindowDisplayIndex(window.get()), &mode);
-    return 1.0 / (mode.refresh_rate > 0 ? mode.refresh_rate : 60);
+    const int displayRate = mode.refresh_rate > 0 ? mode.refresh_rate : 60;
+    const bool follow = framesPerSecond <= 0 || std::abs(framesPerSecond - displayRate) <= 1;
+    if (std::exchange(synchronised, follow) != follow)
+        SDL_RenderSetVSync(renderer.get(), follow);
+    return 1.0 / (follow ? displayRate : framesPerSecond);
 }
 
 } // namespace cinder

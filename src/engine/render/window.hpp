@@ -22,8 +22,10 @@ public:
     /// In real pixels.
     Vec2 size() const;
     bool minimised() const;
-    /// The seconds between two pictures of the display that it is on.
-    double refreshPeriod() const;
+    /// Returns the seconds from frame to frame at that rate, where 0 is the display's own. At any other rate than that,
+    /// `present` no longer waits for the display.
+    double keepRate(int framesPerSecond);
+    bool followsDisplay() const { return synchronised; }
 
 private:
     struct Video {
@@ -35,6 +37,7 @@ private:
     std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> window;
     std::unique_ptr<SDL_Renderer, void (*)(SDL_Renderer*)> renderer;
     std::unique_ptr<Target> target_;
+    bool synchronised = true;
 };
 
 } // namespace cinder

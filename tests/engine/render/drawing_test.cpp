@@ -1,3 +1,4 @@
+#include "engine/render/artwork.hpp"
 #include "engine/render/bitmap_target.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/render/render_kinds.hpp"
@@ -144,18 +145,21 @@ TEST_F(Drawing, APictureIsSharpHoweverLargeItIsDrawn) {
 }
 
 TEST_F(Drawing, OnlyWhatIsSeenIsKeptAndThePagesAreBounded) {
-    load(R"(thing({ "Sprite", picture = "test/flag" }, { position = { 30, 0 } }))");
+    load(R"(thing({ "Sprite", picture = "test/flag", size = { 40, 40 } }, { name = "Flag", position = { 30, 0 } }))");
     EXPECT_EQ(renderer.drawCalls(), 0);
 
+    object("Flag").setPosition(Vec2{0});
     std::size_t most = 0;
     for (int shade = 0; shade < 250; ++shade) {
-        load(fmt::format(R"(thing {{ "Sprite", size = {{ 40, 40 }},
-                               picture = {{ "test/flag", recolour = {{ ["#ff0000"] = "#{:02x}0000" }} }} }})",
-                         shade));
+        const Recolouring colours{{"#ff0000", fmt::format("#{:02x}0000", shade)}};
+        object("Flag").get<Sprite>().picture = Picture{world.get<Gallery>().find("test/flag", colours)};
+        draw();
         ASSERT_EQ(at(-1, 1).r, shade);
         most = std::max(most, target.pageCount());
     }
     EXPECT_LE(most, 4);
+    load("");
+    EXPECT_EQ(target.pageCount(), 1);
 }
 
 TEST_F(Drawing, ALayerGoesAlongWithItsShareOfTheCamera) {
