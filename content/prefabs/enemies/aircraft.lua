@@ -16,7 +16,8 @@ local cruising = parts.playing(1.8, true, { y = parts.swing(1.8, -0.15, 0.15) })
 
 local function moving(picture, motion)
   return function(x, y, scale)
-    return drawn("Part", "aircraft/" .. picture, { position = px(x, y), scale = scale, order = 2, components = { motion } })
+    return drawn("Part", "aircraft/" .. picture,
+      { position = px(x, y), scale = scale, order = 2, components = { motion } })
   end
 end
 local rotor, tail_rotor = moving("rotor", whirling), moving("tail_rotor", spinning)
@@ -53,7 +54,8 @@ local gun_helicopter = airframe("helicopter", 240, 84, {
   fittings = { attack_rotors, gun("gatling", -84, -36, 32, 68, 0.7) },
 })
 local missile_helicopter = airframe("helicopter", 240, 84, {
-  fittings = { attack_rotors, drawn("Pod", "aircraft/rocket_pod", { position = px(-6, -18), order = 2 }), pylon(-10, -38) },
+  fittings = { attack_rotors, drawn("Pod", "aircraft/rocket_pod", { position = px(-6, -18), order = 2 }),
+    pylon(-10, -38) },
 })
 local gunship = airframe("gunship", 370, 110, {
   fittings = { rotor(-104, 84), rotor(136, 104), gun("mortar", -116, -48, 10, 76, 0.8), pylon(10, -50, "Muzzle2") },
@@ -80,7 +82,8 @@ local function build(row, options)
   return enemy.assemble(row, options, {
     top = height / 2 + 2.2, bar_width = width * 12, body = false, smoke = true,
     components = {
-      { "Sprite", picture = "effects/particles/glow", colour = "#ff463650", size = { 7, 4.5 }, additive = true, order = -1 },
+      { "Sprite", picture = "effects/particles/glow", colour = "#ff463650", size = { 7, 4.5 }, additive = true,
+        order = -1 },
       firing,
     },
     children = {
@@ -90,7 +93,8 @@ local function build(row, options)
           children = { { name = "Fittings", children = frame.fittings } },
         }),
       } },
-      hit_box, { name = "Crew" }, parts.death_sound "blasts/vehicle", effects.smoke { at = { mirror, 1 }, active = false },
+      hit_box, { name = "Crew" }, parts.death_sound "blasts/vehicle",
+      effects.smoke { at = { mirror, 1 }, active = false },
       wreck.crash(frame.picture, width, row.lasts, mirror),
     },
   })
@@ -121,7 +125,8 @@ return enemy.prefabs({
     brain = strafer("CONTROLHELL", 3), health = health("HEALVERT", "remhumvee"),
   },
   missile_helicopter = merge(armed, {
-    paint = paints.night, brain = dropper("CONTROLHELL3", shots.air_missile, 2), health = health("HEALVERT3", "remhumvee"),
+    paint = paints.night, brain = dropper("CONTROLHELL3", shots.air_missile, 2),
+    health = health("HEALVERT3", "remhumvee"),
   }),
   convoy_helicopter = merge(armed, {
     paint = paints.dust, brain = dropper("CONTROLHELLGOGOGO", shots.air_missile, 2),
@@ -142,6 +147,7 @@ return enemy.prefabs({
     frame = jet, paint = paints.ash, hp = 3000, attack = 22, speed = 10, engage = 60, lasts = 5,
     brain = dropper("CONTROLSamolet2", shots.air_missile, 4), health = health("HEALSAMALET", "remhumvee"),
   },
-  drone = { frame = drone, tag = "Eny", attack = 16, speed = 8, brain = dropper("CONTROLSamolet3", shots.shock_bomb, 5) },
+  drone = { frame = drone, tag = "Eny", attack = 16, speed = 8,
+    brain = dropper("CONTROLSamolet3", shots.shock_bomb, 5) },
   transport_helicopter = { frame = transport, tag = "Eny" },
 }, build)

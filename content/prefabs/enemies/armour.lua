@@ -74,7 +74,8 @@ return enemy.prefabs({
   convoy_carrier = carrier("BTRRUN2", "HEALHBTRRUN2", { paint = paints.dust }),
   pursuit_carrier = carrier("BTRRUN3", "HEALHBTRRUN3", { paint = paints.night, right = true }),
   tank = tank("AIHEALTHTANK", { brain = cannon "AIControTANK" }),
-  convoy_tank = tank("AIHEALTHTANKGOGOGO", { brain = cannon "AIControTANKGOGOGO", paint = paints.dust, mover = "GoTANK" }),
+  convoy_tank = tank("AIHEALTHTANKGOGOGO", { brain = cannon "AIControTANKGOGOGO", paint = paints.dust,
+    mover = "GoTANK" }),
   pursuit_tank = tank("AIHEALTHTANKGOGOGO2", {
     brain = cannon "AIControTANKGOGOGO2", paint = paints.night, right = true, mover = "GoTANK",
   }),
@@ -113,7 +114,8 @@ return enemy.prefabs({
   fortress = {
     model = models.fortress, hp = 2500, attack = 24, speed = 2,
     brain = gunner("AIControBTR", shots.air_slug, 24, { SHOOTBTR = rattle }, { CurAmmo = 5 }),
-    health = vehicle.health("AIHEALTHBTR", { Look = "tr5", Wheels = "Weels", Remains = "remtr", DeathSound = "BTRsound" }),
+    health = vehicle.health("AIHEALTHBTR", { Look = "tr5", Wheels = "Weels", Remains = "remtr",
+      DeathSound = "BTRsound" }),
     extras = function()
       return {
         gun_deck("AIControBTR2", { -194, 132 }, shots.heavy_flak, 18, 2.3),

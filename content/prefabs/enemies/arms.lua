@@ -22,7 +22,8 @@ arms.hook = held("hook", "knife")
 --- One arm pointing ahead and the other drawn back with `picture` in its fist, so that a thrower is known at a glance.
 function arms.brandishing(picture, children)
   return function(pictures)
-    local weapon = parts.drawn("Weapon", picture, { position = { 0, 0.2 }, order = figure.depth.flash, children = children })
+    local weapon = parts.drawn("Weapon", picture,
+      { position = { 0, 0.2 }, order = figure.depth.flash, children = children })
     return { name = "Arms", children = {
       figure.arm(pictures, "Far", { 40, -10 }), figure.arm(pictures, "Near", { -25, 17 }, nil, { weapon }),
     } }

@@ -24,7 +24,8 @@ end
 
 local mortar = { barrel("mortar", -40, 26, -56, 76), piece("guns/cradle", -40, 26), piece("guns/sandbags", -72, 0) }
 local field_gun = {
-  barrel("cannon", -62, 70, 0, 124, 0.85), piece("guns/gun_shield", -62, 28), piece("running_gear/spoked_wheel", -62, 28),
+  barrel("cannon", -62, 70, 0, 124, 0.85), piece("guns/gun_shield", -62, 28),
+  piece("running_gear/spoked_wheel", -62, 28),
 }
 local trolley = {
   barrel("cannon", -34, 76, 0, 124, 0.7), piece("guns/cart", -20, 0),

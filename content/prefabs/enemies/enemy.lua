@@ -41,6 +41,7 @@ end
 --- The mission's `options` are listed in docs/enemies.md. Its builder's `build` has:
 ---   top, bar_width   where its bar floats, and how wide it is
 ---   body             `false` if it never falls, or fields of its `Body`
+---   wheelbase        if it tilts with the ground
 ---   smoke            whether it has a child "Smoke" to show when badly hurt
 ---   components, children
 function enemy.assemble(row, options, build)
@@ -59,7 +60,7 @@ function enemy.assemble(row, options, build)
   local mover = row.mover and idle_mover(row.mover, options)
   object.components = {
     falls and merge(standing, build.body) or carried,
-    falls and { "Footing" } or false,
+    falls and { "Footing", wheelbase = build.wheelbase } or false,
     { "SoundSource", positional = true, pitchSpread = 0.05 },
     row.brain and bound(brain(row, options)) or false,
     health and bound(merge({ slider = ref "Bar", currentHealth = health }, row.health)) or false,

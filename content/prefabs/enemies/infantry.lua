@@ -60,7 +60,8 @@ local rows = {
   guard = {
     look = { head = "stern", headgear = "peaked_cap", torso = "coat" }, weapon = arms.carbine, held = true,
     hp = 500, health = mortal("AIGranSIT2", nil, { DinamiteOn = ref "Weapon" }), corpse_stays = true,
-    attack = 16, speed = 3.5, brain = shooter("AIControlShoot2", shots.light_bullet, 18, rifle_shot, { fireDelay = 1.1 }),
+    attack = 16, speed = 3.5, brain = shooter("AIControlShoot2", shots.light_bullet, 18, rifle_shot,
+      { fireDelay = 1.1 }),
   },
   sniper = {
     look = { head = "masked", headgear = "hood", torso = "poncho" }, weapon = arms.long_rifle, aim = 14,
@@ -68,7 +69,8 @@ local rows = {
     brain = shooter("AIControlShoot3", shots.bullet, 20, "enemies/sniper"),
   },
   roof_gunner = {
-    look = { head = "stern", face = "scarf", headgear = "beanie", torso = "jacket" }, weapon = arms.machine_gun, aim = 30,
+    look = { head = "stern", face = "scarf", headgear = "beanie", torso = "jacket" }, weapon = arms.machine_gun,
+    aim = 30,
     hp = 200, health = mortal "AIShoot4", attack = 21, speed = 0,
     brain = shooter("AIControlShoot4", shots.light_bullet, 16, burst_shot),
   },

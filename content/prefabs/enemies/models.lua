@@ -1,6 +1,7 @@
 -- How each ground vehicle is put together, in picture pixels with y up, facing left.
 --
--- A chassis has a `hull`, `wheels` ({ x, size }) or a `track`, the `size` of its hit box, an `engine` sound and a `seat`
+-- A chassis has a `hull`, `wheels` ({ x, size }) or a `track`, the `size` of its hit box, an `engine` sound and a
+-- `seat`
 -- for crew. Fittings are { picture, x, y } in drawing order, behind the hull unless `front`; the one with a `muzzle`
 -- is the gun, and the one marked `loose` is thrown off when the vehicle blows up.
 local merge = require("prefabs.enemies.parts").merge
@@ -12,7 +13,8 @@ local function axles(size, ...)
 end
 
 local jeep = { hull = "cars/jeep", wheels = axles(1, -64, 64), size = { 210, 104 }, engine = "jeep", seat = { 72, 72 } }
-local pickup = { hull = "cars/pickup", wheels = axles(1, -72, 70), size = { 234, 104 }, engine = "jeep", seat = { 62, 60 } }
+local pickup = { hull = "cars/pickup", wheels = axles(1, -72, 70), size = { 234, 104 }, engine = "jeep",
+  seat = { 62, 60 } }
 local buggy = { hull = "cars/buggy", wheels = { { -64, 0.86 }, { 58, 1.14 } }, size = { 190, 100 }, engine = "jeep" }
 local patrol_car = {
   hull = "cars/armoured_car", wheels = axles(1.05, -74, 72), size = { 240, 116 }, engine = "jeep", seat = { 56, 96 },
@@ -20,9 +22,11 @@ local patrol_car = {
 local truck = {
   hull = "cars/truck", wheels = axles(1, -104, -56, 58, 110), size = { 296, 120 }, engine = "truck", seat = { 10, 76 },
 }
-local van = { hull = "cars/van", wheels = axles(1.05, -88, 104), size = { 284, 150 }, engine = "truck", seat = { 0, 152 } }
+local van = { hull = "cars/van", wheels = axles(1.05, -88, 104), size = { 284, 150 }, engine = "truck",
+  seat = { 0, 152 } }
 local carrier = {
-  hull = "armour/carrier", wheels = axles(1.1, -96, -42, 42, 96), size = { 290, 114 }, engine = "truck", seat = { 60, 88 },
+  hull = "armour/carrier", wheels = axles(1.1, -96, -42, 42, 96), size = { 290, 114 }, engine = "truck",
+  seat = { 60, 88 },
 }
 local wheeled = {
   hull = "armour/wheeled_hull", wheels = axles(1, -90, -36, 40, 94), size = { 270, 120 }, engine = "truck",
@@ -43,7 +47,8 @@ local function fitted(chassis, ...)
 end
 
 local function manned_jeep(picture, reach)
-  return fitted(jeep, { "guns/crewman", 8, 60 }, { "guns/post", -40, 92 }, gun(picture, -40, 92, reach, { loose = true }))
+  return fitted(jeep, { "guns/crewman", 8, 60 }, { "guns/post", -40, 92 },
+    gun(picture, -40, 92, reach, { loose = true }))
 end
 
 local function pickup_with(picture, reach, tilt, y)
@@ -66,7 +71,8 @@ local models = {
   chase_pickup = fitted(pickup, { "guns/crewman", 28, 84 }, { "guns/post", -20, 126 },
     gun("gatling", -20, 126, 68, { rotation = 14, loose = true })),
   patrol_car = fitted(patrol_car, gun("autocannon", -20, 106, 78), turret("carrier_turret", 6, 93)),
-  gun_truck = fitted(truck, gun("twin_cannon", 46, 134, 98), { "guns/cradle", 86, 100 }, turret("flak_turret", 86, 106)),
+  gun_truck = fitted(truck, gun("twin_cannon", 46, 134, 98), { "guns/cradle", 86, 100 },
+    turret("flak_turret", 86, 106)),
   launcher_truck = fitted(truck, { "guns/cradle", 100, 102 },
     gun("rocket_rack", 100, 102, 110, { rotation = -36, loose = true })),
   rocket_truck = fitted(truck, { "guns/cradle", 104, 102 },

@@ -45,7 +45,8 @@ local function controller(pace)
   return {
     parameters = { ground = "bool", Idle = "bool", OTD = "bool", Die = "trigger" },
     layers = {
-      { start = "idle", states = { idle = { clip = idle }, walk = { clip = walk, speed = pace }, dead = { clip = collapse } },
+      { start = "idle", states = { idle = { clip = idle }, walk = { clip = walk, speed = pace },
+        dead = { clip = collapse } },
         transitions = {
           dies, { from = "idle", to = "walk", when = { "ground" }, blend = 0.1 },
           { from = "walk", to = "idle", when = { "Idle" }, blend = 0.15 },
@@ -93,7 +94,8 @@ local function robot(row, options)
       { name = "Look", scale = size, components = { { "Group", order = order.enemies } }, children = { {
         name = "Hips", position = px(0, 59), children = { leg("Far", -14, 1, in_shadow), torso, leg("Near", 6, 4) },
       } } },
-      { name = "Step", components = { { "SoundSource", sound = "enemies/robot_step", positional = true, pitch = 1 / size } } },
+      { name = "Step", components = { { "SoundSource", sound = "enemies/robot_step", positional = true,
+        pitch = 1 / size } } },
       parts.hit_box(2.3 * size, height - 0.3), parts.feet(0.8), parts.death_sound "enemies/robot_death",
       sparks(height * 0.6, size),
     },
@@ -116,7 +118,8 @@ local robots = enemy.prefabs({
     brain = brain("AIControlShootROBOt1", shots.light_bullet, 23, "enemies/robot", 3),
   },
   strider_robot = {
-    torso = "strider", gun = "arm_laser", shoulder = { 0, 16 }, muzzle = { -66, -4 }, size = 1.05, attack = 16, speed = 6,
+    torso = "strider", gun = "arm_laser", shoulder = { 0, 16 }, muzzle = { -66, -4 }, size = 1.05, attack = 16,
+    speed = 6,
     hp = 800, health = health "AIShootROBOT3",
     brain = brain("AIControlShootROBOt3", shots.bolt, 21, "enemies/plasma", 2, shots.bolt),
   },
@@ -135,7 +138,8 @@ local robots = enemy.prefabs({
 local function hovering(row, options)
   return enemy.assemble(row, options, {
     top = 5.8,
-    components = { { "Sprite", picture = "effects/particles/glow", colour = "#c65cffa0", size = { 5, 1.6 }, additive = true } },
+    components = { { "Sprite", picture = "effects/particles/glow", colour = "#c65cffa0", size = { 5, 1.6 },
+      additive = true } },
     children = {
       drawn("Look", "robots/plasma_gunner", { components = {
         { "Group", order = order.enemies }, parts.playing(1.4, true, { y = parts.swing(1.4, 0, 0.35) }),

@@ -48,7 +48,8 @@ end
 local function projectile(row)
   return {
     name = "Shot", tag = row.tag, layer = row.layer or "EnemyShot",
-    components = { physics(row), row.script, row.puff and launch_puff or false, { "Lifetime", seconds = row.life or 8 } },
+    components = { physics(row), row.script, row.puff and launch_puff or false,
+      { "Lifetime", seconds = row.life or 8 } },
     children = { look(row, { components = { not row.spin and { "FaceVelocity" } } }) },
   }
 end
@@ -114,9 +115,11 @@ return {
   flak = flak(0.08, pop),
   heavy_flak = flak(0.26, burst),
   air_flak = flak(0.36, pop),
-  field_shell = projectile { picture = "shell", tag = "Damage8", radius = 0.3, puff = true, script = shell "Bulletarta" },
+  field_shell = projectile { picture = "shell", tag = "Damage8", radius = 0.3, puff = true,
+    script = shell "Bulletarta" },
   mortar_shell = projectile {
-    picture = "bomb", scale = 0.7, tag = "Damage8", gravity = 0.7, radius = 0.3, puff = true, script = shell "Bulletarta",
+    picture = "bomb", scale = 0.7, tag = "Damage8", gravity = 0.7, radius = 0.3, puff = true,
+    script = shell "Bulletarta",
   },
   lobbed_bomb = projectile {
     picture = "bomb", scale = 0.7, tag = "Damage7", gravity = 0.6, radius = 0.3, puff = true,
@@ -134,7 +137,8 @@ return {
     picture = "bomb", scale = 0.8, tag = "Damage7", gravity = 0.45, radius = 0.4, script = bomb("BOMBBOOM", burst),
   },
   heavy_bomb = projectile {
-    picture = "bomb", scale = 1.2, tag = "Damage7", gravity = 0.5, radius = 0.5, script = bomb("BOMBBOOM0", heavy_burst),
+    picture = "bomb", scale = 1.2, tag = "Damage7", gravity = 0.5, radius = 0.5,
+    script = bomb("BOMBBOOM0", heavy_burst),
   },
   plasma = projectile {
     picture = "plasma", tag = "Damager", radius = 0.5, spin = 300, script = { "Bullet2", Sparks = fizzle },
@@ -164,7 +168,8 @@ return {
   },
   gas_canister = self_drawn {
     picture = "canister", gravity = 0.5, radius = 0.35, life = 5.5,
-    script = { "BOMBBOOM4", SHOOTBTR2 = "blasts/napalm", Flysound = ref "Whistle", smol = ref "Cloud", Obj = ref "Shot" },
+    script = { "BOMBBOOM4", SHOOTBTR2 = "blasts/napalm", Flysound = ref "Whistle", smol = ref "Cloud",
+      Obj = ref "Shot" },
     components = { speaker, launch_puff },
     children = { whistle, {
       name = "Cloud", active = false,

@@ -90,7 +90,8 @@ end
 
 --- The animator of a row's figure.
 function soldier.animator(row, options)
-  return { "Animator", controller = controller(row, enemy.speed(row, options)), events = row.on_death and { died = row.on_death } }
+  return { "Animator", controller = controller(row, enemy.speed(row, options)),
+    events = row.on_death and { died = row.on_death } }
 end
 
 function soldier.build(row, options)

@@ -110,7 +110,8 @@ function vehicle.build(row, options)
   local hit_box = parts.hit_box(width, height - 0.3, "Eny")
   hit_box.active = row.health ~= nil
   return enemy.assemble(row, options, {
-    top = height + 1.5, bar_width = model.size[1] * 0.5, smoke = true, components = { animator(row), row.components or false },
+    top = height + 1.5, bar_width = model.size[1] * 0.5, smoke = true, wheelbase = width * 0.6,
+    components = { animator(row), row.components or false },
     children = {
       vehicle.look(row), hit_box, parts.feet(1.2), parts.death_sound "blasts/vehicle",
       { name = "Crew", children = {

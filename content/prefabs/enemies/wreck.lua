@@ -52,7 +52,7 @@ function wreck.crash(picture, width, lasts, mirror)
     name = "Airframe", layer = "Debris",
     components = {
       { "Body", velocity = { -5 * mirror, 3 }, angularVelocity = 35 * mirror, gravityScale = 0.8, drag = 0.3 },
-      { "BoxCollider", size = { width * 0.5, 1.8 }, friction = 1.5 },
+      { "BoxCollider", size = { width * 0.5, 2.8 }, friction = 1.5 },
     },
     children = {
       charred({ parts.drawn("Hull", picture), parts.drawn("Scorch", "cars/scorch", { scale = 0.8 }) }, lasts,

@@ -51,40 +51,57 @@ private:
     float flash = 0;
 };
 
-/// Holds a walker back from the edge of a pit, where it would fall out of the hero's reach alive.
+/// Keeps a walker on the ground. It holds it back from the edge of a pit, where it would fall out of the hero's reach
+/// alive, and tilts one that has a `wheelbase` with the slope.
 class Footing : public Component {
 public:
-    static void describe(Kind<Footing>& kind) { kind.field("drop", &Footing::drop); }
+    static void describe(Kind<Footing>& kind) { kind.field("wheelbase", &Footing::wheelbase); }
 
     void start() override {
         ground = world().get<Physics>().layers({"Ground"});
         lastX = object().position().x;
+        measureSlope();
     }
 
-    void late(float) override {
+    void late(float dt) override {
         const Vec2 at = object().position();
         const float step = at.x - lastX;
-        if (step != 0 && std::abs(step) < longestStep && !groundBelow({at.x + std::copysign(lookAhead, step), at.y}))
-            object().setPosition(Vec2{lastX, at.y});
-        else
-            lastX = at.x;
+        if (step != 0) {
+            const float ahead = std::copysign(std::max(toes, wheelbase / 2), step);
+            if (std::abs(step) < longestStep && !groundAt(ahead))
+                object().setPosition(Vec2{lastX, at.y});
+            lastX = object().position().x;
+            measureSlope();
+        }
+        const float turn = turnBetween(object().rotation(), slope);
+        if (wheelbase > 0 && std::abs(turn) > 0.1f)
+            object().setRotation(object().rotation() + turn * std::min(1.f, dt * tiltRate));
     }
 
 private:
-    static constexpr float lookAhead = 0.8f;
-    static constexpr float kneeHeight = 2;
+    static constexpr float toes = 0.8f;
     static constexpr float longestStep = 2; ///< Anything longer is a script placing it.
+    static constexpr float highestRise = 3, deepestDrop = 6;
+    static constexpr float steepestSlope = 28, tiltRate = 10;
 
-    bool groundBelow(Vec2 foot) const {
-        return world()
-            .get<Physics>()
-            .castRay(foot + Vec2{0, kneeHeight}, {0, -1}, kneeHeight + drop, {.layers = ground, .triggers = false})
-            .has_value();
+    std::optional<Hit> groundAt(float offset) const {
+        return world().get<Physics>().castRay(object().position() + Vec2{offset, highestRise}, {0, -1},
+                                              highestRise + deepestDrop, {.layers = ground, .triggers = false});
     }
 
-    float drop = 6;
+    /// A ledge under one axle is not a slope.
+    void measureSlope() {
+        if (wheelbase == 0)
+            return;
+        const auto left = groundAt(-wheelbase / 2), right = groundAt(wheelbase / 2);
+        const float angle = left && right ? angleOf(right->point - left->point) : 0;
+        slope = std::abs(angle) <= steepestSlope ? angle : 0;
+    }
+
+    float wheelbase = 0;
     std::uint64_t ground = 0;
     float lastX = 0;
+    float slope = 0;
 };
 
 /// Turns a wheel by the distance that it is carried, whatever moves its vehicle.
@@ -119,7 +136,7 @@ public:
     void late(float) override {
         const Vec2 velocity = body->velocity();
         if (velocity != Vec2{0})
-            object().setRotation(toDegrees(std::atan2(-velocity.y, -velocity.x)));
+            object().setRotation(angleOf(-velocity));
     }
 
 private:
