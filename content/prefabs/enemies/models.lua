@@ -1,9 +1,8 @@
 -- How each ground vehicle is put together, in picture pixels with y up, facing left.
 --
 -- A chassis has a `hull`, `wheels` ({ x, size }) or a `track`, the `size` of its hit box, an `engine` sound and a
--- `seat`
--- for crew. Fittings are { picture, x, y } in drawing order, behind the hull unless `front`; the one with a `muzzle`
--- is the gun, and the one marked `loose` is thrown off when the vehicle blows up.
+-- `seat` for crew. Fittings are { picture, x, y } in drawing order, behind the hull unless `front`. The one with a
+-- `muzzle` is the gun (a launcher besides it is `second`), and the `loose` one is thrown off when the vehicle blows up.
 local merge = require("prefabs.enemies.parts").merge
 
 local function axles(size, ...)
@@ -56,11 +55,11 @@ local function pickup_with(picture, reach, tilt, y)
     gun(picture, 56, y, reach, { rotation = tilt, loose = true }))
 end
 
-local function missile_rail(x, y, tilt)
-  return { "shots/missile", x, y, name = "Missile", rotation = tilt, muzzle = { -10, 0 }, second = true }
+local function missile(x, y)
+  return { "shots/missile", x, y, name = "Missile", muzzle = { -10, 0 }, second = true }
 end
 
-local models = {
+return {
   jeep = manned_jeep("machine_gun", 62),
   gatling_jeep = manned_jeep("gatling", 68),
   buggy = fitted(buggy, { "guns/crewman", 6, 34 }, gun("machine_gun", -48, 72, 62, { scale = 0.9, loose = true })),
@@ -83,13 +82,13 @@ local models = {
   wheeled_tank = fitted(wheeled, gun("cannon", -46, 99, 124), turret("tank_turret", 10, 75)),
   tank = fitted(tank, gun("cannon", -56, 100, 124), turret("tank_turret", 0, 76)),
   flak_tank = fitted(tank, gun("twin_cannon", -40, 100, 98), turret("flak_turret", 0, 76)),
-  missile_tank = fitted(tank, turret("missile_turret", 0, 76), missile_rail(0, 130, 0)),
+  missile_tank = fitted(tank, turret("missile_turret", 0, 76), missile(0, 130)),
   van = fitted(van, { "cars/van_door", 0, 0, name = "Door", front = true }),
   gun_van = fitted(van, gun("machine_gun", -104, 100, 62), { "cars/van_door", 0, 0, name = "Door", front = true }),
   mammoth = {
     hull = "armour/mammoth_hull", track = 1.42, size = { 420, 170 }, engine = "tank", seat = { 140, 108 },
     fittings = {
-      gun("twin_cannon", -86, 130, 98, { scale = 1.35 }), turret("mammoth_turret", 0, 106), missile_rail(28, 196, 0),
+      gun("twin_cannon", -86, 130, 98, { scale = 1.35 }), turret("mammoth_turret", 0, 106), missile(28, 196),
     },
   },
   fortress = {
@@ -102,5 +101,3 @@ local models = {
     },
   },
 }
-
-return models

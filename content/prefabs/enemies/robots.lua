@@ -45,8 +45,8 @@ local function controller(pace)
   return {
     parameters = { ground = "bool", Idle = "bool", OTD = "bool", Die = "trigger" },
     layers = {
-      { start = "idle", states = { idle = { clip = idle }, walk = { clip = walk, speed = pace },
-        dead = { clip = collapse } },
+      { start = "idle",
+        states = { idle = { clip = idle }, walk = { clip = walk, speed = pace }, dead = { clip = collapse } },
         transitions = {
           dies, { from = "idle", to = "walk", when = { "ground" }, blend = 0.1 },
           { from = "walk", to = "idle", when = { "Idle" }, blend = 0.15 },

@@ -36,14 +36,15 @@ local function jet()
   return {
     name = "Jet", active = false, scale = { -1, 1 },
     components = { parts.hum "enemies/flame", { "Animator", clip = { length = 0.22, loop = true, tracks = {
-      Hurt = between(0.12, 0.2), Flame = { scaleY = parts.swing(0.22, 0.8, 1.15),
-        scaleX = parts.swing(0.22, 1.03, 0.94) },
+      Hurt = between(0.12, 0.2),
+      Flame = { scaleY = parts.swing(0.22, 0.8, 1.15), scaleX = parts.swing(0.22, 1.03, 0.94) },
     } } } },
     children = { parts.drawn("Flame", "shots/flame", { order = 20 }), burn },
   }
 end
-local flaming = { length = 0.3, tracks = { Jet = { shown = { { 0, true } },
-  scale = { { 0, 0.1 }, { 0.3, 1, "out" } } } } }
+local flaming = { length = 0.3, tracks = {
+  Jet = { shown = { { 0, true } }, scale = { { 0, 0.1 }, { 0.3, 1, "out" } } },
+} }
 
 local hooking = { length = 0.95, loop = true, tracks = {
   FarArm = { rotation = { { 0, 0 }, { 0.3, 160 }, { 0.4, 170 }, { 0.5, 5, "in" }, { 0.95, 0 } } },
@@ -92,8 +93,9 @@ local rows = {
     weapon = arms.flamethrower, at_muzzle = jet, fire = "GAS", held = true, attack_clip = flaming,
     hp = 600, attack = 8, speed = 5, brain = { "AIControlGAS" },
     health = { "HealhGAS", bang = ref "Bang", root = ref "Look", Audio = ref "Jet" },
-    extras = function() return bang(effects.blast { sound = "blasts/napalm" },
-      effects.debris { colour = "#d9791f" }) end,
+    extras = function()
+      return bang(effects.blast { sound = "blasts/napalm" }, effects.debris { colour = "#d9791f" })
+    end,
   },
   hook_fighter = {
     look = { head = "masked", headgear = "mohawk", hair = "#e23b2e", torso = "singlet", arms = "bare",
@@ -114,8 +116,7 @@ local rows = {
     look = { head = "stern", headgear = "cap", torso = "jacket", pack = "radio" }, walk = "shoot Bool",
     hp = 500, attack = 1, speed = 5, brain = { "Trus1" }, watches_bar = false, health = mortal "TRUSSIT1",
   },
-  zombie = zombie({ skin = "#8fb06a", cloth = "#6b5f70", trousers = "#4a4a5c", accent = "#ffe27a" }, "enemies/zombie_1",
-    {
+  zombie = zombie({ skin = "#8fb06a", cloth = "#6b5f70", accent = "#ffe27a" }, "enemies/zombie_1", {
     speed = 3.4, gait = lurching(figure.clips.walk, 12),
     brain = { "ZombiControl1" }, health = mortal("AI1ZOMBI", "ZombiDead1"),
   }),
