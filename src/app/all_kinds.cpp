@@ -7,6 +7,7 @@
 #include "engine/render/render_kinds.hpp"
 #include "engine/scene/scene_kinds.hpp"
 #include "engine/ui/widgets.hpp"
+#include "hero/hero_kinds.hpp"
 #include "levels/level_kinds.hpp"
 #include "net/scene/net_kinds.hpp"
 
@@ -23,6 +24,7 @@ Kinds allKinds() {
     addNetKinds(kinds);
     enemies::addEnemyKinds(kinds);
     levels::addLevelKinds(kinds);
+    addHeroKinds(kinds);
     return kinds;
 }
 
