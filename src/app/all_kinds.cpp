@@ -9,7 +9,6 @@
 #include "engine/ui/widgets.hpp"
 #include "hero/hero_kinds.hpp"
 #include "levels/level_kinds.hpp"
-#include "hero/hero_kinds.hpp"
 #include "net/scene/net_kinds.hpp"
 
 namespace cinder {
