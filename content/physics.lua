@@ -15,5 +15,7 @@ return {
     Zone = { "Hero" },                          -- triggers and pick-ups
     Marker = { "Enemy" },                       -- stop and landing marks
     Debris = { "Ground" },
+    Wheel = { "Ground" },
+    Shield = { "EnemyShot", "Missile" },
   },
 }

@@ -19,6 +19,7 @@ public:
     static void describe(Kind<HeroController>& kind);
 
     bool facingRight() const { return facingRight_; }
+    bool onGround() const { return grounded; }
     /// Faces the way that the player aims.
     void faceAim(bool right);
 

@@ -3,6 +3,8 @@
 -- A look names parts of `art/figure/` (head, face, headgear, torso, pack), a style of arms ("sleeves", "bare",
 -- "armoured") and of legs ("trousers", "armoured"), and base colours (cloth, trousers, hat, gear, accent, skin, hair).
 -- Everything has a default, and shades and highlights follow from the base colours.
+local mix = require("prefabs.colour").mix
+
 local wardrobe = {}
 
 local arm_styles = {
@@ -18,14 +20,6 @@ local drawn_in = {
   skin = { "#eab083", "#c98a63" },
   hair = { "#5a3a26", "#3d2619" },
 }
-
-local function mix(colour, other, share)
-  local function channel(at)
-    local from, to = tonumber(colour:sub(at, at + 1), 16), tonumber(other:sub(at, at + 1), 16)
-    return math.floor(from + (to - from) * share + 0.5)
-  end
-  return string.format("#%02x%02x%02x", channel(2), channel(4), channel(6))
-end
 
 local function palette(look, cloth)
   local recolour = {}

@@ -72,11 +72,16 @@ local reload_sounds = {
   shotgun = shots.sound "guns/reload_shotgun",
 }
 
-local function with_pose(script)
-  script.anim, script.GRANATA = ref "Hero", ref "NearArm"
+--- Adds the fields for the arms of the one-handed and the two-handed pose to a script.
+function weapons.pose(script)
   script.Uparm, script.forearm, script.hand = ref "SupportArm", ref "SupportForearm", ref "SupportArm/Fist"
   script.Uparm2, script.forearm2 = ref "PistolArm", ref "PistolForearm"
-  script.move_L_shoulder, script.move_R_shoulder = ref "GuardArm", ref(weapons.name "Knite")
+  script.move_L_shoulder = ref "GuardArm"
+end
+
+local function with_pose(script)
+  weapons.pose(script)
+  script.anim, script.GRANATA, script.move_R_shoulder = ref "Hero", ref "NearArm", ref(weapons.name "Knite")
   return script
 end
 

@@ -13,6 +13,11 @@ namespace {
 /// Shares of the reach within which a resting finger does nothing.
 constexpr float stickDeadZone = 0.15f, padDeadZone = 0.2f;
 
+Vec2 snapped(Vec2 to) {
+    const auto step = [](float share) { return std::abs(share) < padDeadZone ? 0 : glm::sign(share); };
+    return {step(to.x), step(to.y)};
+}
+
 } // namespace
 
 void InputButton::describe(Kind<InputButton>& kind) {
@@ -74,7 +79,7 @@ void Pad::deflect(Vec2 to) {
 }
 
 void Stick::describe(Kind<Stick>& kind) {
-    kind.inherit<Pad>().field("thumb", &Stick::thumb).field("radius", &Stick::radius);
+    kind.inherit<Pad>().field("thumb", &Stick::thumb).field("radius", &Stick::radius).field("snap", &Stick::snap);
     kind.field("input", &Stick::input).field("keys", &Stick::keys).field("mouseAround", &Stick::mouseAround);
 }
 
@@ -110,7 +115,7 @@ void Stick::followKeys(const Input& desk, bool working) {
 }
 
 void Stick::push(Vec2 to, bool holdInput) {
-    deflect(to);
+    deflect(snap ? snapped(to) : to);
     world().get<VirtualInputs>().setButton(input, holdInput, this);
     // Two keys give both axes in full, but the thumb stays within its circle.
     if (thumb)
@@ -126,9 +131,7 @@ Vec2 DPad::reach() const {
 }
 
 void DPad::touchMoved(Vec2 point) {
-    const Vec2 to = fromMiddle(point);
-    const auto step = [](float share) { return std::abs(share) < padDeadZone ? 0 : glm::sign(share); };
-    deflect({step(to.x), step(to.y)});
+    deflect(snapped(fromMiddle(point)));
 }
 
 void DPad::followKeys(const Input& desk, bool working) {

@@ -80,7 +80,8 @@ private:
     Ref<Object> thumb;
     Vec2 rest{0};
     float radius = 60;
-    Keys keys; ///< Hold `input` without moving the thumb.
+    bool snap = false; ///< Its axes give -1, 0 or 1 only.
+    Keys keys;         ///< Hold `input` without moving the thumb.
     std::string mouseAround;
 };
 
