@@ -1,5 +1,7 @@
 #include "levels/level_kinds.hpp"
 
+#include "levels/route_mark.hpp"
+
 #include <initializer_list>
 
 namespace cinder::levels {
@@ -9,6 +11,7 @@ void addLevelKinds(Kinds& kinds) {
          {addEndings, addEntrances, addFinishes, addHazards, addLoaders, addPlatforms, addProps, addScenery,
           addSetPieces, addSetPieceTriggers, addStories, addVans, addWakeUpTriggers, addWaves, addZones})
         add(kinds);
+    kinds.add<RouteMark>("RouteMark");
 }
 
 } // namespace cinder::levels
