@@ -7,6 +7,7 @@
 #include "engine/render/render_kinds.hpp"
 #include "engine/scene/scene_kinds.hpp"
 #include "engine/ui/widgets.hpp"
+#include "frontend/frontend_kinds.hpp"
 #include "hero/hero_kinds.hpp"
 #include "levels/level_kinds.hpp"
 #include "net/scene/net_kinds.hpp"
@@ -25,6 +26,7 @@ Kinds allKinds() {
     enemies::addEnemyKinds(kinds);
     levels::addLevelKinds(kinds);
     addHeroKinds(kinds);
+    frontend::addFrontendKinds(kinds);
     return kinds;
 }
 

@@ -1,0 +1,90 @@
+-- Loading screens: the hero runs through the night while a tip is shown.
+local arsenal = require "prefabs.heroes.arsenal"
+local brand = require "prefabs.menus.brand"
+local figure = require "prefabs.figure"
+local motion = require "prefabs.menus.motion"
+local paints = require "prefabs.themes.paints"
+local roster = require "prefabs.heroes.roster"
+local themes = require "prefabs.themes"
+local w = require "prefabs.widgets"
+local words = require "text.launch"
+
+local loading = {}
+
+local tips = { "barrels", "jump", "grenades", "guns", "upgrades", "daily" }
+local ground_line = 190
+
+local function strip(picture, recolour, speed, y)
+  return { name = "Strip", position = { -1200, y }, components = { {
+    "TiledSprite", picture = { picture, recolour = recolour }, size = { 96, 0 }, scroll = { -speed, 0 },
+  } } }
+end
+
+local function runner()
+  local hour = themes.old_town.burning.hour
+  local function hazed(share) return paints.recolour(hour, { shadow = 0.95, haze = share }) end
+  return w.box {
+    name = "Run", anchor = "bottom", at = { 0, ground_line }, size = { 0, 0 },
+    strip("world/ranges/mesas", hazed(0.22), 1, -50), strip("world/ranges/dunes", hazed(0), 4, -38),
+    figure.build(roster[1].look, { holds = arsenal.Scar, clip = figure.clips.run, scale = 1.25 }),
+  }
+end
+
+--- The tip of that number, counting round.
+function loading.tip(number, o)
+  return w.label {
+    name = "Tip", text = words["tip_" .. tips[number % #tips + 1]], font = 26, bold = false, colour = "faint",
+    anchor = "bottom", at = { 0, 26 }, size = { 1180, 48 }, active = o and o.active,
+  }
+end
+
+--- A heading in place of the logo.
+function loading.heading(title, subtitle)
+  return w.box {
+    name = "Heading", at = { 0, 190 }, size = { 1100, 170 },
+    w.label { name = "Title", text = title, font = 76, anchor = "top", size = { 1100, 100 } },
+    subtitle and w.label { text = subtitle, font = 38, colour = "gold", anchor = "bottom", size = { 1100, 64 } } or false,
+  }
+end
+
+--- All that a loading screen shows but its heading and its tip, with the `Progress` and the `Percent` for a loader.
+--- Until the loader has something to say, the bar creeps along for `wait` seconds.
+function loading.picture(wait)
+  local function fill(name, fields, components)
+    return w.box {
+      name = name, anchor = "left", at = { 3, 0 }, size = { 714, 22 },
+      components = { w.frame("fill", "gold", fields), components or false },
+    }
+  end
+  return {
+    brand.night(), runner(),
+    w.image { name = "Ground", colour = "#14101c", anchor = "bottom", stretch = "x", size = ground_line },
+    w.box {
+      name = "Track", anchor = "bottom", at = { 0, 88 }, size = { 720, 28 }, components = { w.frame("track") },
+      fill("Creep", nil, motion.once { scaleX = { { 0, 0.02 }, { wait, 0.88, "linear" } } }),
+      fill("Progress", { fill = 0 }),
+      w.label { text = words.loading, align = "left", anchor = "top_left", at = { 4, 44 }, size = { 400, 40 } },
+      w.label { name = "Percent", align = "right", anchor = "top_right", at = { -4, 44 }, size = { 200, 40 } },
+    },
+  }
+end
+
+--- The component that loads the scene with that build index, and shows its progress on the picture in `screen`.
+function loading.loader(scene, screen)
+  local function part(name) return screen and ref(screen, name) or ref(name) end
+  return { "SceneLoading", sceneID = scene, LoadingImg = part "Progress", progressText = part "Percent" }
+end
+
+--- A hidden canvas above all others. Showing it loads the scene with the build index `scene`; with no scene it only
+--- looks the part. It waits in game time, so end a pause first. Options: name, active, title, subtitle.
+function loading.screen(o)
+  return w.canvas {
+    name = o.name or "Loading", active = o.active or false, order = 100,
+    components = { o.scene and loading.loader(o.scene) or false },
+    loading.picture(3),
+    o.title and loading.heading(o.title, o.subtitle) or brand.logo { at = { 0, 170 }, scale = 0.9 },
+    loading.tip(o.scene or 0),
+  }
+end
+
+return loading
