@@ -4,6 +4,8 @@
 #include "engine/prefs/prefs.hpp"
 #include "engine/scene/scenes.hpp"
 #include "net/scene/network.hpp"
+#include "services/house_adverts.hpp"
+#include "services/local_profile.hpp"
 #include "services/stand_ins.hpp"
 
 namespace cinder {
@@ -37,6 +39,8 @@ void setUp(World& world, const Settings& settings, Outside outside) {
         world.get<net::Network>().settings.server = address;
     }
 
+    world.provide<Adverts>(std::make_unique<HouseAdverts>(world));
+    world.provide<SignIn>(std::make_unique<LocalProfile>(world));
     if (outside == Outside::real) {
         world.get<Audio>().connect(openSpeakers(world));
         world.provide<Web>(std::make_unique<CurlWeb>());
