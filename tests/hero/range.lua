@@ -1,13 +1,14 @@
--- A firing range on foot: every gun in a row, a wall to shoot at, a crate to mount, a pit to jump, and things that hurt.
+-- A firing range: every gun in a row, a step to mount, a pit to jump, and hidden enemies for a test to show.
 local arsenal = require "prefabs.heroes.arsenal"
 local backdrop = require "prefabs.kit.backdrop"
+local enemies = require "prefabs.enemies"
 local ground = require "prefabs.kit.ground"
 local pickups = require "prefabs.pickups"
 local player = require "prefabs.player"
 local terrain = require "prefabs.kit.terrain"
 
 local theme = require("prefabs.themes").old_town.dusk
-local land = ground.lay { ground.flat(220) }
+local land = ground.lay { ground.flat(170), ground.step_up(4), ground.flat(30), ground.pit(8), ground.flat(30) }
 local guns = {}
 for _, slot in ipairs { arsenal.first_slot, arsenal.second_slot } do
   for _, gun in ipairs(slot) do
@@ -17,4 +18,6 @@ end
 
 return { objects = {
   backdrop(theme, land, 4), terrain(theme, land), guns, pickups.grenades { 14, 0 }, player.on_foot { at = { 5, 0 } },
+  enemies.rifleman { name = "Target", at = { 25, 0 }, active = false, asleep = true },
+  enemies.heavy_gunner { name = "Gunner", at = { 22, 0 }, active = false },
 } }

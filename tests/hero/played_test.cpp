@@ -1,0 +1,258 @@
+// The shipped hero and cars, played through their on-screen controls.
+#include "common/saved_keys.hpp"
+#include "engine/physics/body.hpp"
+#include "engine/prefs/prefs.hpp"
+#include "engine/render/sprite.hpp"
+#include "engine/ui/bar.hpp"
+#include "engine/ui/text.hpp"
+#include "support/stage.hpp"
+
+namespace cinder {
+namespace {
+
+struct Choose {
+    IntKey key;
+    int index;
+};
+
+class Played : public Stage {
+public:
+    explicit Played(const std::string& scene, std::initializer_list<Choose> choices = {}) {
+        for (const Choose& choice : choices)
+            world.get<Prefs>().set(choice.key, choice.index);
+        if (scene.ends_with(".lua"))
+            open(SCENES_DIR "/" + scene);
+        else
+            load(scene);
+        run(0.5);
+    }
+
+    Object& player() {
+        Object& tagged = *world.findTagged("Player");
+        return tagged.findAbove<Body>()->object();
+    }
+    Vec2 where() { return player().position(); }
+    Vec2 velocity() { return player().get<Body>().velocity(); }
+    float health() { return get<Bar>("Health bar").value(); }
+    std::string rounds() { return get<Text>("Rounds").text(); }
+    bool gone(std::string_view enemy) { return !has(enemy) || get<Bar>(std::string{enemy} + "/Bar").value() <= 0; }
+
+    void standAt(Vec2 place) {
+        player().setPosition(place);
+        run(0.3);
+    }
+    /// The top-level object of that name that was made last.
+    Object* newest(std::string_view name) {
+        Object* found = nullptr;
+        for (const auto& object : world.root().children())
+            if (object->name() == name)
+                found = object.get();
+        return found;
+    }
+};
+
+constexpr const char* survival = R"(
+    { layer = "Ground", components = { { "EdgeCollider", points = { { -50, 0 }, { 50, 0 } } } } },
+    require("prefabs.player").survivor { limits = { -10, 10 } },
+    require("prefabs.enemies").heavy_gunner { name = "Gunner", at = { 17, 0 }, active = false })";
+
+TEST(PlayedHero, StartsAndStopsCrisplyInEveryLayout) {
+    for (int layout = 1; layout <= 3; ++layout) {
+        SCOPED_TRACE(layout);
+        Played game{"range.lua", {{saved::chosenControls, layout}}};
+        const char* control = layout == 1 ? "Move" : "Right";
+        game.push(control, {0.6f, 0.4f});
+        EXPECT_TRUE(game.runUntil([&] { return game.velocity().x > 10; }, 0.2));
+        game.run(0.5);
+        game.release(control);
+        const float letGo = game.where().x;
+        game.run(0.25);
+        EXPECT_NEAR(game.velocity().x, 0, 0.01);
+        EXPECT_LT(game.where().x - letGo, 1.5);
+    }
+}
+
+TEST(PlayedHero, EveryRunningJumpIsTheSameLength) {
+    for (int frames = 30; frames < 42; ++frames) {
+        Played game{"range.lua"};
+        game.push("Move", {1, 0});
+        game.frames(frames);
+        const float takeOff = game.where().x;
+        game.tap("Jump");
+        game.run(0.3);
+        ASSERT_TRUE(game.runUntil([&] { return game.where().y < 0.2f; }, 1));
+        EXPECT_NEAR(game.where().x - takeOff, 11.3, 0.5) << frames;
+    }
+}
+
+TEST(PlayedHero, MountsAStepFromItsFootClearsAPitAndNeverSticksToAWall) {
+    Played game{"range.lua"};
+    game.standAt({165, 0});
+    game.push("Move", {1, 0});
+    game.run(1);
+    game.tap("Jump");
+    ASSERT_TRUE(game.runUntil([&] { return game.where().x > 198.5f; }, 5));
+    game.tap("Jump");
+    game.run(1.3);
+    EXPECT_GT(game.where().x, 208);
+    EXPECT_NEAR(game.where().y, 4, 0.2);
+
+    game.push("Move", {-1, 0});
+    EXPECT_TRUE(game.runUntil([&] { return game.where().y < -8; }, 2.5));
+}
+
+TEST(PlayedHero, ShootsAlongTheBarrelWhereTheStickPointsInEveryLayout) {
+    for (int layout = 1; layout <= 3; ++layout) {
+        Played game{"range.lua", {{saved::chosenControls, layout}}};
+        for (const float angle : {0.0f, 50.0f, 130.0f, 180.0f}) {
+            SCOPED_TRACE(testing::Message() << "layout " << layout << ", angle " << angle);
+            game.push("Aim", direction(angle));
+            game.run(1);
+            const Vec2 flight = game.newest("Bullet")->get<Body>().velocity();
+            const Vec2 barrel = game["Held Compactxm8/Flash"].position() - game["Held Compactxm8/Bore"].position();
+            EXPECT_NEAR(turnBetween(angleOf(flight), angleOf(barrel)), 0, 2);
+            EXPECT_NEAR(turnBetween(angleOf(flight), angle), 0, 3);
+        }
+    }
+}
+
+TEST(PlayedHero, TakesAndFiresEveryGunThroughAReload) {
+    const std::pair<std::string, std::string> reloaded[]{
+        {"P2000", "24/7"}, {"DesertEagle", "7/0"}, {"Remington", "7/0"},   {"Benelly", "7/2"}, {"Scorpion", "40/0"},
+        {"FiveSeven", "20/6"}, {"Compactxm8", "30/3"}, {"Mp5", "40/0"},    {"Asval", "20/1"},  {"Akms", "30/0"},
+        {"Scar", "30/1"},  {"M4a1", "30/0"},       {"Ak74", "60/1"},       {"Minigun", "0"},   {"Uzi", "50/0"},
+    };
+    Played game{"range.lua"};
+    for (const auto& [gun, label] : reloaded) {
+        SCOPED_TRACE(gun);
+        game.push("Move", {1, 0});
+        ASSERT_TRUE(game.runUntil([&, &gun = gun] { return game["Take " + gun].shown(); }, 3));
+        game.release("Move");
+        game.tap("Take " + gun);
+        game.frames(2);
+        EXPECT_FALSE(game["Pickup " + gun].shown());
+        EXPECT_TRUE(game["Draw " + gun].shown());
+
+        game.push("Aim", {1, 0});
+        EXPECT_TRUE(game.runUntil([&, &label = label] { return game.rounds() == label; }, 25));
+        const std::size_t shots = game.timesOf("spawned", "Bullet").size();
+        game.run(1.2);
+        EXPECT_EQ(game.timesOf("spawned", "Bullet").size() > shots, gun != "Minigun");
+        game.release("Aim");
+    }
+}
+
+TEST(PlayedHero, EveryWayOfAttackingKills) {
+    struct Attack {
+        const char *draw, *control;
+        int item;
+        float from;
+    };
+    for (const Attack& attack : {Attack{"Draw P2000", "Fire", 1, 5}, {"Draw Compactxm8", "Fire", 1, 23},
+                                 {"Draw Knite", "Fire", 1, 22}, {"Draw P2000", "Grenade", 1, 8},
+                                 {"Draw P2000", "Use rockets", 2, 5}, {"Draw P2000", "Use missiles", 3, 5}}) {
+        SCOPED_TRACE(testing::Message() << attack.draw << ", " << attack.control);
+        Played game{"range.lua", {{saved::chosenControls, 2}, {saved::chosenExtraItem, attack.item}}};
+        game["Target"].show();
+        game.standAt({attack.from, 0});
+        game.tap(attack.draw);
+        game.hold(attack.control);
+        EXPECT_TRUE(game.runUntil([&] { return game.gone("Target"); }, 4));
+        EXPECT_EQ(game.health(), 100);
+    }
+}
+
+TEST(PlayedHero, IsTheChosenHeroWithTheChosenGuns) {
+    Played game{"range.lua", {{saved::chosenHero, 17}, {saved::chosenFirstGun, 3}, {saved::chosenSecondGun, 8}}};
+    EXPECT_EQ(game.health(), 130);
+    EXPECT_EQ(game.get<Sprite>("Hero/Headgear").picture.name(), "figure/headgear/visor_helmet");
+    EXPECT_EQ(game.rounds(), "300");
+    game.tap("Draw GOLDDesertEagle");
+    game.frames(2);
+    EXPECT_EQ(game.rounds(), "8/6");
+}
+
+TEST(PlayedHero, ACratePutsItsGunInHandAndAnyOtherAway) {
+    for (const std::string rig : {"on_foot", "survivor"}) {
+        Played game{R"({ layer = "Ground", components = { { "EdgeCollider", points = { { -50, 0 }, { 50, 0 } } } } },
+            (function()
+              local crate = require("prefabs.pickups").crate("Scorpion", { 6, 0 })
+              return { crate, require("prefabs.player").)" + rig + " { crates = { crate } } } end)()",
+                    {{saved::chosenSecondGun, 2}}};
+        game.push("Move", {1, 0});
+        game.run(1);
+        EXPECT_TRUE(game["Held Scorpion"].shown());
+        EXPECT_FALSE(game["Held Mp5"].shown());
+        EXPECT_FALSE(game["Crate Scorpion"].shown());
+    }
+}
+
+TEST(Played, EveryPlayerIsHurtHealsAndDies) {
+    for (const char* scene : {"range.lua", survival, "track.lua"}) {
+        SCOPED_TRACE(scene);
+        Played game{scene};
+        game["Gunner"].show();
+        ASSERT_TRUE(game.runUntil([&] { return game.health() <= 25; }, 120));
+        EXPECT_FALSE(game.timesOf("shown", "Hurt").empty());
+        const float low = game.health();
+        if (game.has("Cars")) {
+            game.frames(2);
+            EXPECT_TRUE(game["Scout/Smoke"].shown());
+        }
+        game.tap("Use medkit");
+        game.frames(2);
+        EXPECT_GT(game.health(), low);
+
+        ASSERT_TRUE(game.runUntil([&] { return game["PanelLose/Restart"].shown(); }, 120));
+        EXPECT_FALSE(game["Joysticks"].shown());
+        EXPECT_THAT(game.overflowingTexts(), testing::IsEmpty());
+        game.tap("Restart");
+    }
+}
+
+TEST(PlayedCar, EveryCarTakesTheBumpAndTheSlopeOnItsWheelsAndReverses) {
+    for (int car = 1; car <= 5; ++car) {
+        SCOPED_TRACE(car);
+        Played game{"track.lua", {{saved::chosenCar, car}}};
+        game.hold("Forward");
+        ASSERT_TRUE(game.runUntil([&] { return game.where().x > 92; }, 10));
+        game.release("Forward");
+        ASSERT_TRUE(game.runUntil([&] { return game.velocity().x <= 0; }, 3)) << "It starts again on the slope";
+        game.hold("Forward");
+        float tilt = 0;
+        EXPECT_TRUE(game.runUntil(
+            [&] {
+                tilt = std::max(tilt, std::abs(turnBetween(0, game.player().rotation())));
+                return game.where().x > 190;
+            },
+            12));
+        EXPECT_LT(tilt, 40);
+        game.release("Forward");
+        game.hold("Reverse");
+        EXPECT_TRUE(game.runUntil([&] { return game.velocity().x < -6; }, 1.5));
+    }
+}
+
+TEST(PlayedCar, EveryWayOfAttackingKills) {
+    const std::pair<const char*, int> attacks[]{
+        {"Aim", 1}, {"Forward", 1}, {"Use rockets", 2}, {"Use mine", 4}, {"Use napalm", 5}};
+    for (const auto& [control, skill] : attacks) {
+        SCOPED_TRACE(control);
+        Played game{"track.lua", {{saved::chosenSkill, skill}}};
+        game["Target"].show();
+        game.push(control, {0.9f, -0.12f});
+        EXPECT_TRUE(game.runUntil([&] { return game.gone("Target"); }, 5));
+    }
+}
+
+TEST(PlayedCar, TheShieldStopsShotsForAWhile) {
+    Played game{"track.lua", {{saved::chosenSkill, 3}}};
+    game.tap("Use shield");
+    game["Gunner"].show();
+    game.run(7.5);
+    EXPECT_EQ(game.health(), 100);
+    EXPECT_TRUE(game.runUntil([&] { return game.health() < 100; }, 6));
+}
+
+} // namespace
+} // namespace cinder
