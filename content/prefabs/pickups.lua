@@ -40,7 +40,9 @@ end
 function pickups.gun(key, position)
   local row = arsenal[key]
   assert(row and row.tag, "no pick-up for the gun " .. tostring(key))
-  return pickup("Pickup " .. key, row.tag, position, 5, { drawn "weapons/pickups/case", floating(2.3, gun_art(row, 3.8)) })
+  return pickup("Pickup " .. key, row.tag, position, 5, {
+    drawn "weapons/pickups/case", floating(2.3, gun_art(row, 3.8)),
+  })
 end
 
 --- Five grenades, collected by walking over them. A survivor cannot collect them.

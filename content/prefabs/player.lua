@@ -5,6 +5,7 @@
 --   music          the level's music, on the camera
 --   restart, exit  the calls of the lose panel's buttons
 --   limits         { left, right } of a survivor's camera centre
+--   free_camera    see `driving`
 --   crates         the level's `pickups.crate` objects, if it has any
 --   components, children   further ones for the hero
 --
@@ -58,13 +59,16 @@ end
 
 local function walking(rig, options, view)
   local objects, when_laid_out = hero.build(rig, options)
-  return { view, objects, screen(options, display.on_foot(), controls.on_foot(when_laid_out, rig == hero.component_rig)) }
+  local inputs = controls.on_foot(when_laid_out, rig == hero.component_rig)
+  return { view, objects, screen(options, display.on_foot(), inputs) }
 end
 
 --- The hero of the story missions.
 function player.on_foot(options)
   options = placed(options)
-  return walking(hero.component_rig, options, camera(options, 8, { "Camera1", damping = 4, offset = { 8, eye_level - 3 } }))
+  return walking(hero.component_rig, options, camera(options, 8, {
+    "Camera1", damping = 4, offset = { 8, eye_level - 3 },
+  }))
 end
 
 --- The hero of the survival missions, who fights both ways and whose extra item is always the medkit.

@@ -37,6 +37,10 @@ public:
     std::string rounds() { return get<Text>("Rounds").text(); }
     bool gone(std::string_view enemy) { return !has(enemy) || get<Bar>(std::string{enemy} + "/Bar").value() <= 0; }
 
+    /// Pushes a stick that way, or holds a button.
+    void work(std::string_view control, Vec2 way) {
+        hands.shown(control).find("Stick") ? push(control, way) : hold(control);
+    }
     void standAt(Vec2 place) {
         player().setPosition(place);
         run(0.3);
@@ -61,7 +65,7 @@ TEST(PlayedHero, StartsAndStopsCrisplyInEveryLayout) {
         SCOPED_TRACE(layout);
         Played game{"range.lua", {{saved::chosenControls, layout}}};
         const char* control = layout == 1 ? "Move" : "Right";
-        game.push(control, {0.6f, 0.4f});
+        game.work(control, {0.6f, 0.4f});
         EXPECT_TRUE(game.runUntil([&] { return game.velocity().x > 10; }, 0.2));
         game.run(0.5);
         game.release(control);
@@ -118,9 +122,9 @@ TEST(PlayedHero, ShootsAlongTheBarrelWhereTheStickPointsInEveryLayout) {
 
 TEST(PlayedHero, TakesAndFiresEveryGunThroughAReload) {
     const std::pair<std::string, std::string> reloaded[]{
-        {"P2000", "24/7"}, {"DesertEagle", "7/0"}, {"Remington", "7/0"},   {"Benelly", "7/2"}, {"Scorpion", "40/0"},
-        {"FiveSeven", "20/6"}, {"Compactxm8", "30/3"}, {"Mp5", "40/0"},    {"Asval", "20/1"},  {"Akms", "30/0"},
-        {"Scar", "30/1"},  {"M4a1", "30/0"},       {"Ak74", "60/1"},       {"Minigun", "0"},   {"Uzi", "50/0"},
+        {"P2000", "24/7"},     {"DesertEagle", "7/0"}, {"Remington", "7/0"}, {"Benelly", "7/2"}, {"Scorpion", "40/0"},
+        {"FiveSeven", "20/6"}, {"Compactxm8", "30/3"}, {"Mp5", "40/0"},      {"Asval", "20/1"},  {"Akms", "30/0"},
+        {"Scar", "30/1"},      {"M4a1", "30/0"},       {"Ak74", "60/1"},     {"Minigun", "0"},   {"Uzi", "50/0"},
     };
     Played game{"range.lua"};
     for (const auto& [gun, label] : reloaded) {
@@ -148,9 +152,12 @@ TEST(PlayedHero, EveryWayOfAttackingKills) {
         int item;
         float from;
     };
-    for (const Attack& attack : {Attack{"Draw P2000", "Fire", 1, 5}, {"Draw Compactxm8", "Fire", 1, 23},
-                                 {"Draw Knite", "Fire", 1, 22}, {"Draw P2000", "Grenade", 1, 8},
-                                 {"Draw P2000", "Use rockets", 2, 5}, {"Draw P2000", "Use missiles", 3, 5}}) {
+    for (const Attack& attack : {Attack{"Draw P2000", "Fire", 1, 5},
+                                 {"Draw Compactxm8", "Fire", 1, 23},
+                                 {"Draw Knite", "Fire", 1, 22},
+                                 {"Draw P2000", "Grenade", 1, 8},
+                                 {"Draw P2000", "Use rockets", 2, 5},
+                                 {"Draw P2000", "Use missiles", 3, 5}}) {
         SCOPED_TRACE(testing::Message() << attack.draw << ", " << attack.control);
         Played game{"range.lua", {{saved::chosenControls, 2}, {saved::chosenExtraItem, attack.item}}};
         game["Target"].show();
@@ -177,7 +184,8 @@ TEST(PlayedHero, ACratePutsItsGunInHandAndAnyOtherAway) {
         Played game{R"({ layer = "Ground", components = { { "EdgeCollider", points = { { -50, 0 }, { 50, 0 } } } } },
             (function()
               local crate = require("prefabs.pickups").crate("Scorpion", { 6, 0 })
-              return { crate, require("prefabs.player").)" + rig + " { crates = { crate } } } end)()",
+              return { crate, require("prefabs.player").)" +
+                        rig + " { crates = { crate } } } end)()",
                     {{saved::chosenSecondGun, 2}}};
         game.push("Move", {1, 0});
         game.run(1);
@@ -240,7 +248,7 @@ TEST(PlayedCar, EveryWayOfAttackingKills) {
         SCOPED_TRACE(control);
         Played game{"track.lua", {{saved::chosenSkill, skill}}};
         game["Target"].show();
-        game.push(control, {0.9f, -0.12f});
+        game.work(control, {0.9f, -0.12f});
         EXPECT_TRUE(game.runUntil([&] { return game.gone("Target"); }, 5));
     }
 }

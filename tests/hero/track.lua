@@ -11,6 +11,6 @@ local land = ground.lay { flat(50), ground.hill(10, 1.5), flat(20), slope(30, 14
 
 return { objects = {
   backdrop(theme, land, 4), terrain(theme, land), player.driving { at = { 8, 0 } },
-  enemies.rifleman { name = "Target", at = { 36, 0 }, active = false, asleep = true },
+  enemies.grenadier { name = "Target", at = { 36, 0 }, active = false, asleep = true },
   enemies.heavy_gunner { name = "Gunner", at = { 26, 0 }, active = false },
 } }

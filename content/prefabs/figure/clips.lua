@@ -17,7 +17,9 @@ local function posed(length, loop, ease, poses)
     for side, stance in pairs(skeleton.stance) do
       local foot = pose[side:lower()] or { stance, 0, 0 }
       local placed, wanted = { skeleton.leg(stance, 0, 0, 0) }, { skeleton.leg(foot[1], foot[2], foot[3], rise) }
-      for i, bone in ipairs { "Thigh", "Shin", "Foot" } do key(side .. bone, "rotation", time, wanted[i] - placed[i]) end
+      for i, bone in ipairs { "Thigh", "Shin", "Foot" } do
+        key(side .. bone, "rotation", time, wanted[i] - placed[i])
+      end
     end
     key("Hips", "y", time, rise / 25)
     key("Torso", "rotation", time, -lean)

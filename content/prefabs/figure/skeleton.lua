@@ -3,7 +3,7 @@ local skeleton = {
   hips = 48, thigh = 22, shin = 19, ankle = 9, arm = 18,
   neck = { 2, 39 }, shoulder = { -2, 32 },
   far_shoulder = { 10, 0 }, -- from the near one
-  stance = { Near = -10, Far = 10 }, -- where each foot stands
+  stance = { Near = -12, Far = 11 }, -- where each foot stands
 }
 
 --- Pixels as world units.

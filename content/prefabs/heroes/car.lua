@@ -33,7 +33,10 @@ local gun_controller = {
   } },
 }
 
-local function leaning(degrees) return { length = 1, loop = true, tracks = { Torso = { rotation = { { 0, degrees } } } } } end
+local function leaning(degrees)
+  return { length = 1, loop = true, tracks = { Torso = { rotation = { { 0, degrees } } } } }
+end
+
 local driver_controller = {
   parameters = { ground = "bool" },
   layers = { {
@@ -47,7 +50,7 @@ local driver_controller = {
 local function gun(car)
   local fire_rate = 0.09
   local script = {
-    "FireScript2D", speed = 95, fireRate = fire_rate, minAngle = -20, maxAngle = 70, zRotate = ref "Gun",
+    "FireScript2D", speed = 95, fireRate = fire_rate, minAngle = -25, maxAngle = 70, zRotate = ref "Gun",
     bullet = shots.car_bullet, Shooter = ref "Bore", shell = shots.case, shellExtractor = ref "Port",
     anim = ref "Gun", soundpulemet = ref "Report", Sound = shots.sound "guns/reload_rifle",
     joystickThumb = ref "Joysticks/Aim/Thumb", patron = ref "Rounds",
@@ -164,7 +167,9 @@ local function drivable(car, position)
       } },
       shots.mine { 4, 3 },
       effects.smoke { active = false, at = at(car.axle, 64), size = 1.2 }, wreck(),
-      { name = "Crash", components = { { "SoundSource", sound = "blasts/vehicle", playWhenShown = true, enabled = false } } },
+      { name = "Crash", components = {
+        { "SoundSource", sound = "blasts/vehicle", playWhenShown = true, enabled = false },
+      } },
     },
   }
 end

@@ -56,11 +56,13 @@ local function jump(rect)
 end
 
 local function grenade(rect)
-  return button("Grenade", rect, "round", icons.picture("weapons/shots/grenade", 0, -3, 2), { input = "Fire2" }, keys.grenade)
+  local face = icons.picture("weapons/shots/grenade", 0, -3, 2)
+  return button("Grenade", rect, "round", face, { input = "Fire2" }, keys.grenade)
 end
 
 local function run(name, rect, value)
-  return button(name, rect, "round", sign(name:lower(), 1.1), { axis = "Horizontal2", value = value }, keys[name:lower()])
+  local way = name:lower()
+  return button(name, rect, "round", sign(way, 1.1), { axis = "Horizontal2", value = value }, keys[way])
 end
 
 local layouts = {
@@ -166,7 +168,7 @@ end
 local function gadget(name, face, calls)
   return { name = "Use " .. name, children = { face }, components = {
     item_place(), { "Image", picture = art "round" },
-    { "Button", keys = keys.item, onPress = { calls, { hide = ref("Use " .. name) } } },
+    { "Button", keys = keys.item, onDown = { calls, { hide = ref("Use " .. name) } } },
   } }
 end
 
@@ -184,7 +186,8 @@ function controls.on_foot(when_laid_out, salvos)
   end
   local medkit = item("medkit", sign "medkit", "Medkit")
   local items = not salvos and medkit or chosen("Extra item", "LoadDopGun", "dopguns", {
-    medkit, item("rockets", salvo("rocket", 45, 6, 6), "CarRocket"), item("missiles", salvo("missile", -45, 5, 5), "CarNapalm"),
+    medkit, item("rockets", salvo("rocket", 45, 6, 6), "CarRocket"),
+    item("missiles", salvo("missile", -45, 5, 5), "CarNapalm"),
   })
   return {
     chosen("Joysticks", "LoadController0", "controllers", entries),

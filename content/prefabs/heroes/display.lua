@@ -23,9 +23,12 @@ local function portraits()
   local entries, players = {}, {}
   for number, hero in ipairs(roster) do
     entries[number] = icons.portrait(hero.look, 76)
-    entries[number].name, entries[number].active, players[number] = hero.name .. "'s portrait", false, ref(entries[number])
+    entries[number].name, entries[number].active = hero.name .. "'s portrait", false
+    players[number] = ref(entries[number])
   end
-  return { name = "Portraits", children = entries, components = { place(6, 46, 80, 80), { "LoadLIFE", players = players } } }
+  return { name = "Portraits", children = entries, components = {
+    place(6, 46, 80, 80), { "LoadLIFE", players = players },
+  } }
 end
 
 local flinch = { length = 0.35, tracks = { ["."] = { alpha = { { 0, 1 }, { 0.35, 0, "out" } } } } }
@@ -46,7 +49,8 @@ local function plate(hurt_sound, counters)
   } }
   return { hurt(hurt_sound), image("Health", place(16, 60, 372, 92), "hud/display/plate", {
     portraits(), bar,
-    image("Chip", place(97, 30, 260, 20), "hud/display/chip"), image("Fill", place(97, 30, 260, 20), "hud/display/fill"),
+    image("Chip", place(97, 30, 260, 20), "hud/display/chip"),
+    image("Fill", place(97, 30, 260, 20), "hud/display/fill"),
     { name = "Counters", components = { place(0, 46, 372, 92) }, children = counters },
   }) }
 end
@@ -57,7 +61,8 @@ function display.on_foot()
     { name = "Ammunition", components = { place(100, 63, 140, 30) }, children = {
       round(0), round(10), round(20), count("Rounds", place(38, 15, 104, 30)),
     } },
-    image("Grenade icon", place(250, 62, 26, 29), "weapons/shots/grenade"), count("Grenades left", place(282, 63, 50, 30)),
+    image("Grenade icon", place(250, 62, 26, 29), "weapons/shots/grenade"),
+    count("Grenades left", place(282, 63, 50, 30)),
   })
 end
 

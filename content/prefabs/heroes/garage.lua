@@ -12,9 +12,9 @@ local garage = {
     rim = "#e2c044" },
   { name = "Ranger", art = "pickup", axle = 86, wheel = 37, seat = { 6, 36 }, gun = { -74, 136 }, roof = 114,
     rim = "#e8e6df" },
-  { name = "Bastion", art = "armoured", axle = 89, wheel = 38, seat = { 24, 32 }, gun = { -38, 140 }, roof = 106,
+  { name = "Bastion", art = "armoured", axle = 89, wheel = 38, seat = { 24, 38 }, gun = { -38, 140 }, roof = 106,
     rim = "#5d7d3c" },
-  { name = "Crusher", art = "crusher", axle = 92, wheel = 46, seat = { 2, 58 }, gun = { -85, 156 }, roof = 136,
+  { name = "Crusher", art = "crusher", axle = 92, wheel = 46, seat = { 2, 64 }, gun = { -85, 156 }, roof = 136,
     rim = "#7dd64a" },
 }
 
@@ -24,7 +24,9 @@ end
 
 --- The body, with its springs.
 function garage.body(car)
-  local function spring(x) return { name = "Spring", position = at(x, 0), components = { sprite("cars/parts/spring", 2) } } end
+  local function spring(x)
+    return { name = "Spring", position = at(x, -3), components = { sprite("cars/parts/spring", 2) } }
+  end
   return { name = "Bodywork", components = { sprite("cars/bodies/" .. car.art, 1) }, children = {
     spring(-car.axle), spring(car.axle),
   } }

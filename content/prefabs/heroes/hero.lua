@@ -41,7 +41,8 @@ end
 
 -- The rockets leave from the first four points along their right, the missiles from the first and the rest nose up.
 local launch_points = {
-  { 0.4, 4.2, -2 }, { 0.4, 3, 0 }, { 0.4, 5.2, -6 }, { 0.4, 2, 0 }, { -0.8, 5.4, -25 }, { -1, 5.4, 15 }, { -0.6, 5.4, -50 },
+  { 0.4, 4.2, -2 }, { 0.4, 3, 0 }, { 0.4, 5.2, -6 }, { 0.4, 2, 0 },
+  { -0.8, 5.4, -25 }, { -1, 5.4, 15 }, { -0.6, 5.4, -50 },
 }
 
 local function component_scripts()
@@ -110,15 +111,14 @@ local function voice(name, sound, volume)
   return { name = name, components = { { "SoundSource", sound = sound, volume = volume, pitchSpread = 0.1 } } }
 end
 
-local function slot_loader(kind, field, guns, in_hand)
+local function slot_loader(name, kind, field, guns, in_hand)
   local entries, list = {}, {}
   for number, gun in ipairs(guns) do
     local calls = { { show = ref("Draw " .. gun.key) }, in_hand and { show = ref(weapons.name(gun.key)) } }
     entries[number] = { name = "Carry " .. gun.key, active = false, components = { { "WhenShown", calls = calls } } }
     list[number] = ref(entries[number])
   end
-  return { name = kind == "LoadOneGun" and "First gun" or "Second gun", children = entries,
-    components = { { kind, [field] = list } } }
+  return { name = name, children = entries, components = { { kind, [field] = list } } }
 end
 
 --- The hero and the loaders that outfit and arm it, and the function that gives the calls for a chosen layout.
@@ -145,11 +145,14 @@ function hero.build(rig, options)
     children = {
       figure.build(outfits.mannequin, { arms = joints }), probe, points, crate_labels,
       { name = "Chest", tag = "Gunsight", position = { 0, 3 } },
-      { name = "Follow point", tag = "Position", position = { 0, 3 }, components = { { "FollowPoint", hero = ref "Hero" } } },
+      { name = "Follow point", tag = "Position", position = { 0, 3 },
+        components = { { "FollowPoint", hero = ref "Hero" } } },
       { name = "Throw point", position = { 0.6, 4.4 } },
       voice("Steps", "hero/step", 0.7), voice("Leap", "hero/jump", 1),
       effects.dust { name = "Landing", active = false, size = 0.8, sound = "hero/land" },
-      { name = "Last cry", components = { { "SoundSource", sound = "hero/death", playWhenShown = true, enabled = false } } },
+      { name = "Last cry", components = {
+        { "SoundSource", sound = "hero/death", playWhenShown = true, enabled = false },
+      } },
       options.children or false,
     },
   }
@@ -158,8 +161,8 @@ function hero.build(rig, options)
   end
   return {
     body, outfits.loader(ref "Hero", max_health),
-    slot_loader("LoadOneGun", "oneguns", arsenal.first_slot, false),
-    slot_loader("LoadTwoGun", "twoguns", arsenal.second_slot, true),
+    slot_loader("First gun", "LoadOneGun", "oneguns", arsenal.first_slot, false),
+    slot_loader("Second gun", "LoadTwoGun", "twoguns", arsenal.second_slot, true),
   }, when_laid_out
 end
 

@@ -84,7 +84,8 @@ shots.grenade = {
 local function exhaust(x, y)
   return { name = "Exhaust", position = { x, y }, components = {
     { "Particles", picture = "effects/particles/puff", order = order.hero - 2, rate = 40, loop = true,
-      life = { 0.3, 0.5 }, speed = { 0, 1 }, size = 0.35, sizes = { 0.6, 1.5 }, colours = { "#f4eee4c0", "#b8b0b800" } },
+      life = { 0.3, 0.5 }, speed = { 0, 1 }, size = 0.45, sizes = { 0.7, 1.7 },
+      colours = { "#f4eee4c0", "#b8b0b800" } },
   } }
 end
 
@@ -112,19 +113,27 @@ shots.missile = launched(projectile("Missile", "HeroSckillMissleRocket",
 
 local flames = {}
 for x = -4, 4, 2 do table.insert(flames, effects.fire { at = { x, -0.5 }, size = 1.3 - math.abs(x) * 0.08 }) end
-local burning_ground = { name = "Napalm fire", tag = "SckillNapalm", layer = "HeroShot", children = flames, components = {
-  { "StartFirenapalm" }, { "Lifetime", seconds = 3.6 },
-  { "BoxCollider", size = { 11, 5 }, offset = { 0, 2 }, trigger = true, enabled = false },
-} }
+local burning_ground = {
+  name = "Napalm fire", tag = "SckillNapalm", layer = "HeroShot", children = flames,
+  components = {
+    { "StartFirenapalm" }, { "Lifetime", seconds = 3.6 },
+    { "BoxCollider", size = { 11, 5 }, offset = { 0, 2 }, trigger = true, enabled = false },
+  },
+}
 
 shots.napalm = launched(projectile("Napalm", "SckillNapalm",
   { "BulletNapalm", Sparks = effects.blast { template = true, sound = "blasts/napalm" }, Sparks2 = burning_ground },
   { art = nose_first "napalm", radius = 0.45, gravity = 0.8 }))
 
+local mine_blast = shaking(effects.big_blast { template = true }, "Shake3")
+table.insert(mine_blast.children, { name = "Shock wave", tag = "Barrel", layer = "HeroShot", components = {
+  { "CircleCollider", radius = 7, trigger = true }, { "Lifetime", seconds = 0.1 },
+} })
+
 --- Not a template: the car carries it hidden, and showing it lobs it ahead.
 function shots.mine(position)
-  local mine = projectile("Mine", "SckillRocket", { "BulletNapalm", Sparks = burst, Sparks2 = crater }, {
-    art = { name = "Art", components = { art "mine" } }, radius = 0.6, gravity = 1, velocity = { 34, 14 },
+  local mine = projectile("Mine", "Bullet3", { "BulletNapalm", Sparks = mine_blast }, {
+    art = { name = "Art", components = { art "mine" } }, radius = 0.6, gravity = 1, velocity = { 36, 8 },
   })
   mine.active, mine.position = false, position
   return launched(mine)
