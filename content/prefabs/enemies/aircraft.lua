@@ -100,8 +100,8 @@ local function build(row, options)
   })
 end
 
-local function strafer(kind, rounds)
-  return vehicle.gunner(kind, shots.air_slug, 15, { shootAi1 = "enemies/machine_gun" }, { CurAmmo = rounds })
+local function strafer(kind, rounds, speed)
+  return vehicle.gunner(kind, shots.air_slug, speed or 15, { shootAi1 = "enemies/machine_gun" }, { CurAmmo = rounds })
 end
 
 local function dropper(kind, shot, rounds)
@@ -118,7 +118,8 @@ local armed = { frame = missile_helicopter, hp = 3000, attack = 22, speed = 5, l
 return enemy.prefabs({
   scout_helicopter = merge(light, { brain = strafer("CONTROLHELL0", 4), health = health("HEALVERT4", "lopaz") }),
   pursuit_helicopter = merge(light, {
-    right = true, paint = paints.night, brain = strafer("CONTROLHELL2", 4), health = health("HEALVERT5", "lopaz"),
+    right = true, paint = paints.night, attack = 17, brain = strafer("CONTROLHELL2", 4, 11),
+    health = health("HEALVERT5", "lopaz"),
   }),
   helicopter = {
     frame = gun_helicopter, hp = 3000, attack = 21, speed = 6, lasts = 2.5,

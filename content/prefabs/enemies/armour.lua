@@ -72,12 +72,12 @@ end
 return enemy.prefabs({
   carrier = carrier("BTRRUN", "HEALHBTRRUN"),
   convoy_carrier = carrier("BTRRUN2", "HEALHBTRRUN2", { paint = paints.dust }),
-  pursuit_carrier = carrier("BTRRUN3", "HEALHBTRRUN3", { paint = paints.night, right = true }),
+  pursuit_carrier = carrier("BTRRUN3", "HEALHBTRRUN3", { paint = paints.night, right = true, attack = 16 }),
   tank = tank("AIHEALTHTANK", { brain = cannon "AIControTANK" }),
   convoy_tank = tank("AIHEALTHTANKGOGOGO", { brain = cannon "AIControTANKGOGOGO", paint = paints.dust,
     mover = "GoTANK" }),
   pursuit_tank = tank("AIHEALTHTANKGOGOGO2", {
-    brain = cannon "AIControTANKGOGOGO2", paint = paints.night, right = true, mover = "GoTANK",
+    brain = cannon "AIControTANKGOGOGO2", paint = paints.night, right = true, attack = 17, mover = "GoTANK",
   }),
   flak_tank = tank("AIHEALTHTANK6", { model = models.flak_tank, brain = salvo("AIControTANK5", shots.flak, 4) }),
   missile_tank = tank("AIHEALTHTANK7", {

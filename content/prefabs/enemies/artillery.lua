@@ -80,7 +80,7 @@ local artillery = enemy.prefabs({
     { gun = field_gun, fire = "arta" }),
   gun_trolley = crew("AIControlARTACAR2", "AIHEALTHARTACAR2", shots.field_shell, 17, "enemies/cannon", on_trolley),
   pursuit_trolley = crew("AIControlARTACAR", "AIHEALTHARTACAR", shots.field_shell, 17, "enemies/cannon",
-    merge(on_trolley, { right = true })),
+    merge(on_trolley, { right = true, attack = 15 })),
 }, crewed)
 
 local function fixture(name, options, children)

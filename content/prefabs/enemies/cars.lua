@@ -82,7 +82,7 @@ return enemy.prefabs({
     health = pickup_health "AIHEALTHJEEP3",
   },
   chase_pickup = {
-    model = models.chase_pickup, paint = paints.night, right = true, hp = 2000, attack = 17, speed = 9, lasts = 2.4,
+    model = models.chase_pickup, paint = paints.night, right = true, hp = 2000, attack = 14, speed = 9, lasts = 2.4,
     brain = gunner("AIControJEEP4", shots.air_slug, 26, { SHOOTJEEP3 = rattle }, { fireDelay = 1.2 }),
     health = pickup_health "AIHEALTHJEEP04",
   },
@@ -96,7 +96,8 @@ return enemy.prefabs({
   },
   escort_car = merge(escort, { brain = convoy_bursts "JEEPRUN4", health = convoy_health "AIHEALTHJEEP6" }),
   pursuit_car = merge(escort, {
-    right = true, brain = convoy_bursts "JEEPRUNGOGOGO", health = convoy_health "AIHEALTHJEEPGOGOGO",
+    right = true, attack = 16, brain = convoy_bursts "JEEPRUNGOGOGO",
+    health = convoy_health "AIHEALTHJEEPGOGOGO",
   }),
   van = van,
   gun_van = merge(van, { model = models.gun_van, attack = 24, brain = convoy_bursts "JEEPRUN5" }),

@@ -5,6 +5,7 @@ local parts = require "prefabs.enemies.parts"
 
 local merge = parts.merge
 local violet = "#c65cff"
+local chest = 2.2 -- what homing shots aim at, above the hero's feet
 
 local sparks = effects.sparks { template = true, colour = "#ff7a4a" }
 local dust = effects.dust { template = true }
@@ -47,7 +48,7 @@ end
 --- A projectile that flies nose first, or tumbles if it has a `spin`.
 local function projectile(row)
   return {
-    name = "Shot", tag = row.tag, layer = row.layer or "EnemyShot",
+    name = "Enemy shot", tag = row.tag, layer = row.layer or "EnemyShot",
     components = { physics(row), row.script, row.puff and launch_puff or false,
       { "Lifetime", seconds = row.life or 8 } },
     children = { look(row, { components = { not row.spin and { "FaceVelocity" } } }) },
@@ -58,10 +59,13 @@ end
 local function missile(kind, heading, speed)
   local row = { picture = "missile", exhaust = 32, radius = 0.75, scale = 0.85 }
   return {
-    name = "Shot", components = { launch_puff, { "Lifetime", seconds = 6 } },
+    name = "Enemy shot", components = { launch_puff, { "Lifetime", seconds = 6 } },
     children = { {
       name = "Missile", tag = "Damage9", layer = "Missile", rotation = heading - 90,
-      components = { physics(row), { kind, speed = speed, rotateSpeed = 110, Sparks = burst, Obj = ref "Shot" } },
+      components = {
+        physics(row), { kind, speed = speed, rotateSpeed = 110, aimHeight = chest, Sparks = burst,
+          Obj = ref "Enemy shot" },
+      },
       children = { look(row, { rotation = -90 }) },
     } },
   }
@@ -71,7 +75,7 @@ end
 local function self_drawn(row)
   local body, circle = table.unpack(physics(row))
   return {
-    name = "Shot", tag = row.tag, layer = row.layer or "Debris", children = row.children,
+    name = "Enemy shot", tag = row.tag, layer = row.layer or "Debris", children = row.children,
     components = {
       body, row.collider or circle, { "Sprite", picture = "enemies/shots/" .. row.picture, order = order.shots },
       row.script, row.components or false, { "Lifetime", seconds = row.life or 8 },
@@ -93,7 +97,7 @@ local function flak(gravity, landing)
     script = { "BulletCargo", Sparks = pop, Sands = landing },
   }
 end
-local function bomb(kind, blast) return { kind, Sparks = blast, Obj = ref "Shot" } end
+local function bomb(kind, blast) return { kind, Sparks = blast, Obj = ref "Enemy shot" } end
 local whistle = { name = "Whistle", components = {
   { "SoundSource", sound = "enemies/bomb_fall", playWhenShown = true, positional = true },
 } }
@@ -131,7 +135,7 @@ return {
   },
   rocket = projectile {
     picture = "rocket", exhaust = 22, tag = "Damage8", layer = "Missile", radius = 0.45, puff = true,
-    script = { "AIBULLETS3", Sparks = pop, Sands = burst, Obj = ref "Shot" },
+    script = { "AIBULLETS3", Sparks = pop, Sands = burst, Obj = ref "Enemy shot" },
   },
   light_bomb = projectile {
     picture = "bomb", scale = 0.8, tag = "Damage7", gravity = 0.45, radius = 0.4, script = bomb("BOMBBOOM", burst),
@@ -141,15 +145,16 @@ return {
     script = bomb("BOMBBOOM0", heavy_burst),
   },
   plasma = projectile {
-    picture = "plasma", tag = "Damager", radius = 0.5, spin = 300, script = { "Bullet2", Sparks = fizzle },
+    picture = "plasma", tag = "Damager", radius = 0.5, spin = 300,
+    script = { "Bullet2", aimHeight = chest, Sparks = fizzle },
   },
   seeker = projectile {
     picture = "plasma", scale = 1.3, tag = "Damager", layer = "Missile", radius = 0.75, spin = 200, life = 7,
-    script = { "AIBULLETS0", moveSpeed = 6, Sparks = fizzle },
+    script = { "AIBULLETS0", moveSpeed = 6, aimHeight = chest, Sparks = fizzle },
   },
   dart = projectile {
     picture = "rocket", scale = 0.7, exhaust = 22, tag = "Damager", layer = "Zone", life = 3.5,
-    script = { "Bullet3", Sparks = pop },
+    script = { "Bullet3", aimHeight = chest, Sparks = pop },
   },
   shoulder_missile = missile("HomingMissile", 180, 11),
   rail_missile = missile("HomingMissile", 190, 12),
@@ -169,7 +174,7 @@ return {
   gas_canister = self_drawn {
     picture = "canister", gravity = 0.5, radius = 0.35, life = 5.5,
     script = { "BOMBBOOM4", SHOOTBTR2 = "blasts/napalm", Flysound = ref "Whistle", smol = ref "Cloud",
-      Obj = ref "Shot" },
+      Obj = ref "Enemy shot" },
     components = { speaker, launch_puff },
     children = { whistle, {
       name = "Cloud", active = false,
@@ -184,7 +189,8 @@ return {
   },
   shock_bomb = self_drawn {
     picture = "plasma", gravity = 0.5, collider = lozenge,
-    script = { "Boomelect", OBJ = ref "Shot", Bullet = ref "Hurt", Sound = ref "Plasma", Partickle = ref "Shock" },
+    script = { "Boomelect", OBJ = ref "Enemy shot", Bullet = ref "Hurt", Sound = ref "Plasma",
+      Partickle = ref "Shock" },
     components = { parts.flicker },
     children = {
       armed_area("Damage4", { 6, 5 }), effects.plasma { active = false, colour = violet, size = 1.3 },

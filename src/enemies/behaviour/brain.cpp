@@ -77,7 +77,7 @@ void Brain::frame(float dt) {
     signal(profile.signals.engaged);
     turnTowards(offset.x);
     if (distance >= attackDistance)
-        walk(dt);
+        walk(dt, std::abs(offset.x));
     if (distance <= attackDistance)
         attack();
 }
@@ -117,11 +117,13 @@ void Brain::turnTowards(float offset) {
         object().setScale(object().scale() * Vec2{-1, 1});
 }
 
-void Brain::walk(float dt) {
+void Brain::walk(float dt, float gap) {
     if (profile.facing == Facing::fixedLeft || profile.facing == Facing::fixedRight)
         return;
     signal(profile.signals.walking);
-    if (moveSpeed != 0)
+    // Stepping past a hero who is overhead would have it turn round in every frame.
+    const bool wouldPass = profile.facing == Facing::twoWay && gap < moveSpeed * dt;
+    if (moveSpeed != 0 && !wouldPass)
         object().move(object().pose().right * (facingLeft ? -moveSpeed : moveSpeed) * dt);
 }
 

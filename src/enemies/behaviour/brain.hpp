@@ -30,7 +30,7 @@ public:
 private:
     void countMagazine(float dt);
     void turnTowards(float offset);
-    void walk(float dt);
+    void walk(float dt, float gap);
     void attack();
     bool readyToShoot() const;
     void shoot();

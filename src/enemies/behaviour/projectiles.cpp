@@ -48,6 +48,8 @@ public:
             kind.field("rotationSpeed", &Projectile::turnRate);
         if (row.motion == Motion::steer)
             kind.field("speed", &Projectile::flightSpeed).field("rotateSpeed", &Projectile::steeringRate);
+        if (row.motion != Motion::launched)
+            kind.field("aimHeight", &Projectile::aimHeight);
         for (const Stop& stop : row.stops)
             if (!stop.effect.empty())
                 kind.optional(
@@ -60,7 +62,7 @@ public:
         const Object* hero = chases ? world().findTagged(player) : nullptr;
         if (!hero)
             return;
-        const Vec2 towards = normalised(hero->position3() - object().position3());
+        const Vec2 towards = normalised(hero->position3() + Vec3{0, aimHeight, 0} - object().position3());
         if (row.motion == Motion::turnAndChase) {
             const float rotation = object().rotation();
             object().setRotation(rotation + turnBetween(rotation, angleOf(towards)) * std::min(dt * turnRate, 1.0f));
@@ -72,7 +74,7 @@ public:
         const Object* hero = row.motion == Motion::steer ? world().findTagged(player) : nullptr;
         if (!hero)
             return;
-        const Vec2 towards = normalised(hero->position() - object().position());
+        const Vec2 towards = normalised(hero->position() + Vec2{0, aimHeight} - object().position());
         const Vec2 nose = object().pose().up();
         Body& body = object().get<Body>();
         body.setAngularVelocity((towards.y * nose.x - towards.x * nose.y) * steeringRate);
@@ -94,6 +96,7 @@ private:
     const ProjectileRow& row;
     float chaseSpeed = 7, turnRate = 7;
     float flightSpeed = 5, steeringRate = 200;
+    float aimHeight = 0; ///< Above the hero's position, which is at its feet.
 };
 
 /// Bursts on a hit. `whole` is the field of the object that goes then, or when its time is up.
