@@ -14,7 +14,6 @@ struct Foe {
     Vec2 at{30, 0};
     bool attacks = true;
     bool mortal = true;
-    std::string options;
 };
 
 constexpr float flying = 12;
@@ -43,7 +42,7 @@ std::vector<Foe> foes() {
         {"pursuit_carrier", {-25, 0}},
         {"chase_pickup", {-25, 0}},
         {"pursuit_helicopter", {-25, flying}},
-        {.prefab = "bomber_plane", .at = {2, flying}},
+        {"bomber_plane", {2, flying}},
         {.prefab = "scout", .attacks = false},
         {.prefab = "pillbox", .at = {20, 0}, .mortal = false},
         {.prefab = "rocket_battery", .at = {21, 0}, .mortal = false},
@@ -52,15 +51,16 @@ std::vector<Foe> foes() {
         {.prefab = "van", .attacks = false, .mortal = false},
         {.prefab = "transport_helicopter", .at = {20, flying}, .attacks = false, .mortal = false},
     };
-    for (const char* walker :
-         {"rifleman", "guard", "commando", "heavy_gunner", "grenadier", "bazooka", "rocketeer", "flamer", "hook_fighter",
-          "bomber", "zombie", "zombie_runner", "sentry_robot", "strider_robot", "missile_robot", "juggernaut",
-          "plasma_gunner", "para_rifleman", "para_grenadier", "para_rocketeer"})
+    for (const char* walker : {"rifleman",   "guard",         "commando",      "heavy_gunner",   "grenadier",
+                               "bazooka",    "rocketeer",     "flamer",        "hook_fighter",   "bomber",
+                               "zombie",     "zombie_runner", "sentry_robot",  "strider_robot",  "missile_robot",
+                               "juggernaut", "plasma_gunner", "para_rifleman", "para_grenadier", "para_rocketeer"})
         all.push_back({walker});
     for (const char* vehicle :
-         {"jeep", "buggy", "technical", "gun_truck", "mortar_pickup", "gas_pickup", "gatling_jeep", "patrol_car",
-          "escort_car", "carrier", "convoy_carrier", "tank", "wheeled_tank", "convoy_tank", "assault_gun", "flak_tank",
-          "missile_tank", "launcher_truck", "rocket_truck", "mammoth", "fortress"})
+         {"jeep",         "buggy",       "technical",   "gun_truck", "mortar_pickup",  "gas_pickup",
+          "gatling_jeep", "patrol_car",  "escort_car",  "carrier",   "convoy_carrier", "tank",
+          "wheeled_tank", "convoy_tank", "assault_gun", "flak_tank", "missile_tank",   "launcher_truck",
+          "rocket_truck", "mammoth",     "fortress"})
         all.push_back({vehicle});
     for (const char* aircraft :
          {"scout_helicopter", "helicopter", "missile_helicopter", "convoy_helicopter", "gunship", "jet"})
@@ -103,7 +103,6 @@ TEST_P(Duel, HurtsAHeroWhoStandsStill) {
     const bool hurt = stage.runUntil([&] { return heroHealth->share() < 1; }, 12);
     EXPECT_EQ(hurt, GetParam().attacks);
     stage.run(3);
-    printf("DMG %s %.0f\n", GetParam().prefab.c_str(), 100-heroHealth->value());
     EXPECT_GT(heroHealth->share(), 0.25f) << "one attack must leave the hero time to answer";
 }
 
@@ -112,22 +111,44 @@ TEST_P(Duel, FallsToTheStartingPistolsAndThenHoldsFire) {
         return;
     const BarRef health = stage.get<Bar>("Foe/Bar");
     const Ref<Object> hitBox = stage["Foe/HitBox"];
-    ASSERT_EQ(health->value() > 0, true);
-    ASSERT_TRUE(stage.runUntil([&] { return health->value() <= 0 || !hitBox || (shootAt(*hitBox), false); }, 30));
+    ASSERT_GT(health->value(), 0);
+    stage.tap("Draw P2000");
+    for (int frame = 0; frame < 30 * 60 && hitBox && health->value() > 0; ++frame) {
+        shootAt(*hitBox);
+        stage.frames(1);
+    }
     ASSERT_EQ(health->value(), 0);
     stage.release("Aim");
-    printf("KILL %s %.1f s, hero %.0f\n", GetParam().prefab.c_str(), stage.trace.back().time, heroHealth->value());
 
     stage.frames(3);
     const std::size_t fired = shotsFired();
     stage.run(8);
     EXPECT_EQ(shotsFired(), fired);
     EXPECT_GT(heroHealth->value(), 0);
-    EXPECT_FALSE(hitBox && hitBox->shown() && stage.world.get<Physics>().overlapCircle(hitBox->position(), 2, {.layers = stage.world.get<Physics>().layers({"Enemy"})}).size()) << "the dead must not stop shots";
+    const Physics& physics = stage.world.get<Physics>();
+    EXPECT_THAT(physics.overlapCircle({0, 0}, 100, {.layers = physics.layers({"Enemy", "Prop"})}), testing::IsEmpty())
+        << "the dead must not stop shots";
     EXPECT_FALSE(stage.has("Enemy shot")) << "its shots must not live for ever";
 }
 
 INSTANTIATE_TEST_SUITE_P(Enemy, Duel, testing::ValuesIn(foes()), [](const auto& test) { return test.param.prefab; });
+
+TEST(EnemyFooting, AWalkerStopsAtAPitAndDoesNotDitherBelowTheHero) {
+    Stage stage;
+    stage.load(R"(
+        { name = "Hero", tag = "Player", position = { 0, 9 } },
+        { layer = "Ground", components = { { "EdgeCollider", points = { { -20, 0 }, { 8, 0 } } } } },
+        { layer = "Ground", components = { { "EdgeCollider", points = { { 14, 0 }, { 40, 0 } } } } },
+        require("prefabs.enemies").zombie_runner { name = "Beyond", at = { 25, 0 } },
+        require("prefabs.enemies").zombie_runner { name = "Below", at = { 5, 0 } })");
+    stage.run(4);
+    EXPECT_NEAR(stage["Beyond"].position().x, 15, 1);
+    EXPECT_NEAR(stage["Beyond"].position().y, 0, 0.1);
+
+    EXPECT_NEAR(stage["Below"].position().x, 0, 0.3);
+    const Vec2 facing = stage["Below"].scale();
+    EXPECT_FALSE(stage.runUntil([&] { return stage["Below"].scale() != facing; }, 1));
+}
 
 } // namespace
 } // namespace cinder

@@ -80,7 +80,7 @@ local function build(row, options)
   local hit_box = parts.hit_box(width, height, "Eny", -height / 2)
   hit_box.active = row.health ~= nil
   return enemy.assemble(row, options, {
-    top = height / 2 + 2.2, bar_width = width * 12, body = false, smoke = true,
+    top = height * 0.8 + 1.3, bar_width = width * 12, body = false, smoke = true,
     components = {
       { "Sprite", picture = "effects/particles/glow", colour = "#ff463650", size = { 7, 4.5 }, additive = true,
         order = -1 },

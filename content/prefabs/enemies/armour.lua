@@ -12,13 +12,13 @@ local rattle, boom, whoosh = "enemies/machine_gun", "enemies/cannon", "enemies/r
 local function carrier(brain, health, row)
   return merge({
     model = models.carrier, hp = 5000, attack = 22, speed = 4.5, fire = "Runshoot", lasts = 2.5,
-    brain = gunner(brain, shots.slug, 22, { shootAi1 = rattle }, { CurAmmo = 3 }),
+    brain = gunner(brain, shots.slug, row and row.right and 16 or 22, { shootAi1 = rattle }, { CurAmmo = 3 }),
     health = vehicle.health(health, { Look = "remhumvee", Wheels = "w1 w2 w3 w4", DeathSound = "JEEPsound2" }),
   }, row)
 end
 
-local function cannon(kind)
-  return gunner(kind, shots.shell, 19, { SHOOTTANK = boom }, { fireDelay = 2.6 })
+local function cannon(kind, speed)
+  return gunner(kind, shots.shell, speed or 19, { SHOOTTANK = boom }, { fireDelay = 2.6 })
 end
 
 local function salvo(kind, shot, rounds)
@@ -77,7 +77,7 @@ return enemy.prefabs({
   convoy_tank = tank("AIHEALTHTANKGOGOGO", { brain = cannon "AIControTANKGOGOGO", paint = paints.dust,
     mover = "GoTANK" }),
   pursuit_tank = tank("AIHEALTHTANKGOGOGO2", {
-    brain = cannon "AIControTANKGOGOGO2", paint = paints.night, right = true, attack = 17, mover = "GoTANK",
+    brain = cannon("AIControTANKGOGOGO2", 12), paint = paints.night, right = true, attack = 17, mover = "GoTANK",
   }),
   flak_tank = tank("AIHEALTHTANK6", { model = models.flak_tank, brain = salvo("AIControTANK5", shots.flak, 4) }),
   missile_tank = tank("AIHEALTHTANK7", {
@@ -103,13 +103,14 @@ return enemy.prefabs({
 
   rocket_truck = tank("AIHEALTHTANK3", {
     model = models.rocket_truck, paint = paints.night, hp = 3500, attack = 24,
-    brain = gunner("AIControTANK3", shots.field_shell, 18, { SHOOTTANK = boom }, { fireDelay = 2.4 }),
+    brain = gunner("AIControTANK3", shots.field_shell, 18, { SHOOTTANK = boom }, { fireDelay = 3.4 }),
     layers = { raising_rack }, parameters = { raketa = "bool" }, extras = rack_brain,
   }),
   mammoth = tank("AIHEALTHTANK5", {
     model = models.mammoth, paint = paints.night, attack = 24, speed = 2.5,
     brain = salvo("AIControTANK4", shots.heavy_flak, 3), also = launcher,
     crew = function() return { infantry.tank_grenadier() } end,
+    extras = function() return parts.shield(11, 9, 1.4, 2) end,
   }),
   fortress = {
     model = models.fortress, hp = 2500, attack = 24, speed = 2,

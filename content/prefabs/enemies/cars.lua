@@ -26,8 +26,8 @@ local function bursts(shot)
   return gunner("AIControJEEP", shot, 22, { SHOOTJEEP = rattle }, { CurAmmo = 3 })
 end
 
-local function convoy_bursts(kind, shot)
-  return gunner(kind, shot or shots.slug, 22, { shootAi1 = rattle }, { CurAmmo = 3 })
+local function convoy_bursts(kind, speed)
+  return gunner(kind, shots.slug, speed or 22, { shootAi1 = rattle }, { CurAmmo = 3 })
 end
 
 local escort = {
@@ -64,7 +64,7 @@ return enemy.prefabs({
     health = light_health "AIHEALTHJEEP0",
   },
   technical = {
-    model = models.technical, paint = paints.dust, hp = 1200, attack = 19, speed = 6, brain = bursts(shots.slug),
+    model = models.technical, paint = paints.dust, hp = 1200, attack = 19, speed = 6, brain = bursts(shots.high_slug),
     health = light_health "AIHEALTHJEEP01",
   },
   gun_truck = {
@@ -96,7 +96,7 @@ return enemy.prefabs({
   },
   escort_car = merge(escort, { brain = convoy_bursts "JEEPRUN4", health = convoy_health "AIHEALTHJEEP6" }),
   pursuit_car = merge(escort, {
-    right = true, attack = 16, brain = convoy_bursts "JEEPRUNGOGOGO",
+    right = true, attack = 16, brain = convoy_bursts("JEEPRUNGOGOGO", 16),
     health = convoy_health "AIHEALTHJEEPGOGOGO",
   }),
   van = van,

@@ -117,6 +117,24 @@ function parts.blast_area(tag, across)
   return area
 end
 
+--- A boss's shield, `ahead` of it and `height` tall: it stops shots for `up` seconds, then leaves an opening of `down`.
+--- It has a body of its own, so that what hits it does not reach the boss.
+function parts.shield(ahead, height, up, down)
+  local wall = parts.drawn("Wall", "shots/shield", { scale = height / 8, order = order.shots, components = {
+    { "Body", type = "kinematic" }, { "BoxCollider", size = { 1, 7.6 } },
+    { "SoundSource", sound = "arena/shield", playWhenShown = true, positional = true },
+  } })
+  wall.tag, wall.layer = "Eny", "Prop"
+  return {
+    name = "Shield", position = { -ahead, height / 2 }, children = { wall },
+    components = { { "Animator", clip = { length = up + down, loop = true, tracks = { Wall = {
+      shown = { { 0, true }, { up, false } }, scaleY = { { 0, 0.2 }, { 0.15, 1, "out" } },
+      alpha = { { 0, 1 }, { up - 0.5, 1 }, { up - 0.4, 0.3 }, { up - 0.3, 1 }, { up - 0.2, 0.3 }, { up - 0.1, 1 },
+        { up, 0 } },
+    } } } } },
+  }
+end
+
 --- The health bar, `width` pixels wide and `height` units above the enemy's position.
 function parts.bar(health, height, width)
   local function filled(name, colour, inset)

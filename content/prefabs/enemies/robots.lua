@@ -65,10 +65,13 @@ local function leg(side, x, depth, colour)
   } })
 end
 
-local function sparks(height, size)
-  return { name = "Sparks", active = false, position = { 0, height }, children = {
-    effects.electricity { size = size }, effects.small_blast { size = size }, effects.debris {},
-  } }
+--- What a robot's death shows; the object called `replaces` goes then.
+local function sparks(height, size, replaces)
+  return {
+    name = "Sparks", active = false, position = { 0, height },
+    components = { replaces and { "WhenShown", calls = { { hide = ref(replaces) } } } or false },
+    children = { effects.electricity { size = size }, effects.small_blast { size = size }, effects.debris {} },
+  }
 end
 
 local function robot(row, options)
@@ -85,7 +88,7 @@ local function robot(row, options)
   } })
   local height = 5.1 * size
   return enemy.assemble(row, options, {
-    top = height + 1.1, bar_width = 64 * size,
+    top = height + 1.1 * size, bar_width = 64 * size,
     components = { {
       "Animator", controller = controller(enemy.speed(row, options) / 3 / size),
       events = { step = { { call = "Play", on = ref "Step" } } },
@@ -97,7 +100,8 @@ local function robot(row, options)
       { name = "Step", components = { { "SoundSource", sound = "enemies/robot_step", positional = true,
         pitch = 1 / size } } },
       parts.hit_box(2.3 * size, height - 0.3), parts.feet(0.8), parts.death_sound "enemies/robot_death",
-      sparks(height * 0.6, size),
+      sparks(height * 0.6, size, row.shielded and "Shield"),
+      row.shielded and parts.shield(4.8, height + 1, 2, 0.7) or false,
     },
   })
 end
@@ -130,7 +134,7 @@ local robots = enemy.prefabs({
   },
   juggernaut = {
     torso = "juggernaut", gun = "arm_gatling", shoulder = { 8, 30 }, muzzle = { -70, -16 }, size = 1.5, attack = 21,
-    speed = 3, hp = 1100, health = health "AIShootROBOT2",
+    speed = 3, shielded = true, hp = 1100, health = health "AIShootROBOT2",
     brain = brain("AIControlShootROBOt2", shots.slug, 22, "enemies/machine_gun", 3, shots.high_slug),
   },
 }, robot)
@@ -148,7 +152,7 @@ local function hovering(row, options)
       { name = "HitBox", tag = "AI", components = {
         { "EdgeCollider", closed = true, points = { { -1.4, 1 }, { -1.4, 4.6 }, { 1.4, 4.6 }, { 1.4, 1 } } },
       } },
-      merge(sparks(3, 1.2), { components = { { "WhenShown", calls = { { hide = ref "Look" } } } } }),
+      sparks(3, 1.2, "Look"),
       parts.feet(0.8), parts.death_sound "blasts/plasma",
     },
   })

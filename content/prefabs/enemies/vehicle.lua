@@ -5,6 +5,8 @@
 --   fire         the parameter that its brain sets at a shot
 --   lasts        the seconds until its wreck is removed, if it is
 --   layers       further layers of its animator, with their `parameters`
+--   crew         a function that returns its usual riders
+--   components   further ones
 --   extras       a function that returns further children, which go when it blows up
 local effects = require "prefabs.effects"
 local enemy = require "prefabs.enemies.enemy"
@@ -109,13 +111,15 @@ function vehicle.build(row, options)
   local seat = model.seat or { 0, model.size[2] }
   local hit_box = parts.hit_box(width, height - 0.3, "Eny")
   hit_box.active = row.health ~= nil
+  local crew = options.crew or row.crew and row.crew()
   return enemy.assemble(row, options, {
-    top = height + 1.5, bar_width = model.size[1] * 0.5, smoke = true, wheelbase = width * 0.6,
+    top = crew and seat[2] / 25 + 6 or height + 1.7, bar_width = model.size[1] * 0.5, smoke = true,
+    wheelbase = width * 0.6,
     components = { animator(row), row.components or false },
     children = {
       vehicle.look(row), hit_box, parts.feet(1.2), parts.death_sound "blasts/vehicle",
       { name = "Crew", children = {
-        { name = "Seat", position = px(seat[1] * mirror, seat[2]), children = options.crew or row.crew and row.crew() },
+        { name = "Seat", position = px(seat[1] * mirror, seat[2]), children = crew },
         row.extras and row.extras() or false,
       } },
       effects.smoke { at = { width * 0.2 * mirror, height * 0.7 }, active = false },

@@ -14,8 +14,8 @@ float facing(const Object& object) {
     return std::copysign(1.f, object.pose().scale.x);
 }
 
-/// Shows an enemy's health on the enemy: it reddens at a hit and smokes when badly hurt, and its bar reads the same way
-/// whichever way it faces and goes when it dies.
+/// Shows an enemy's health on the enemy: it reddens at a hit and smokes when badly hurt, and its bar stays level and
+/// unmirrored, and goes when it dies.
 class HealthDisplay : public Component {
 public:
     static void describe(Kind<HealthDisplay>& kind) {
@@ -36,6 +36,8 @@ public:
         overhead->setActive(health > 0);
         if (facing(*overhead) < 0)
             overhead->setScale(overhead->scale() * Vec2{-1, 1});
+        if (overhead->rotation() != 0)
+            overhead->setRotation(0);
         if (smoke)
             smoke->setActive(health > 0 && slider->share() < smokesBelow);
     }
