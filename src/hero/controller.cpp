@@ -59,6 +59,8 @@ void HeroController::beginFrame() {
     const Physics& physics = world().get<Physics>();
     grounded = !physics.overlapCircle(groundCheck->position(), groundRadius, {.layers = groundLayer}).empty();
     anim->setBool("ground", grounded);
+    // The aim has the last word on the facing, so the hero can run the other way.
+    anim->setBool("Backwards", controls(*this).axis(inputs::run) * object().scale().x < 0);
 }
 
 void HeroController::readJump() {

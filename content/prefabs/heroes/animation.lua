@@ -6,7 +6,7 @@ local weapons = require "prefabs.heroes.weapons"
 local clips, vary = figure.clips, figure.vary
 
 local parameters = {
-  Speed = "float", vSpeed = "float", ground = "bool", Jump = "trigger", Die = "trigger",
+  Speed = "float", vSpeed = "float", ground = "bool", Backwards = "bool", Jump = "trigger", Die = "trigger",
   Gran = "bool", Knigts = "bool", Reloadknigts = "bool",
 }
 
@@ -15,6 +15,7 @@ local legs = {
   states = {
     idle = { clip = clips.idle },
     run = { clip = vary(clips.run, {}, { { 0.01, "step" }, { 0.27, "step" } }) },
+    back = { clip = vary(clips.back_away, {}, { { 0.01, "step" }, { 0.24, "step" } }) },
     jump = { clip = vary(clips.jump, {}, { { 0.01, "jump" } }) },
     fall = { clip = clips.fall },
     land = { clip = vary(clips.land, {}, { { 0.01, "land" } }) },
@@ -22,11 +23,13 @@ local legs = {
   },
   transitions = {
     { to = "dead", when = { "Die" } },
-    { from = { "idle", "run", "land", "fall" }, to = "jump", when = { "Jump" }, blend = 0.05 },
-    { from = { "idle", "run", "jump" }, to = "fall", when = { "not ground", { "vSpeed", "<", -1 } }, blend = 0.12 },
+    { from = { "idle", "run", "back", "land", "fall" }, to = "jump", when = { "Jump" }, blend = 0.05 },
+    { from = { "idle", "run", "back", "jump" }, to = "fall", when = { "not ground", { "vSpeed", "<", -1 } }, blend = 0.12 },
     { from = { "fall", "jump" }, to = "land", when = { "ground", { "vSpeed", "<", 8 } }, blend = 0.04 },
     { from = "land", to = "idle", atEnd = true },
     { from = { "idle", "land" }, to = "run", when = { { "Speed", ">", 0.1 } }, blend = 0.1 },
+    { from = "run", to = "back", when = { "Backwards" }, blend = 0.1 },
+    { from = "back", to = "run", when = { "not Backwards" }, blend = 0.1 },
     { from = "run", to = "idle", when = { { "Speed", "<", 0.1 } }, blend = 0.12 },
   },
 }
