@@ -1,7 +1,8 @@
--- Jeeps, pick-ups, patrol cars and the troop van.
+-- Jeeps, pick-ups, patrol cars, the troop van and the getaway car.
 local effects = require "prefabs.effects"
 local enemy = require "prefabs.enemies.enemy"
 local models = require "prefabs.enemies.models"
+local order = require "prefabs.order"
 local parts = require "prefabs.enemies.parts"
 local shots = require "prefabs.enemies.shots"
 local vehicle = require "prefabs.enemies.vehicle"
@@ -54,7 +55,7 @@ local van = {
   end,
 }
 
-return enemy.prefabs({
+local cars = enemy.prefabs({
   jeep = {
     model = models.jeep, hp = 1000, attack = 20, speed = 6, lasts = 2, brain = bursts(shots.slug),
     health = light_health("AIHEALTHJEEP", { Remains = "REm", itself = "Obj" }),
@@ -102,3 +103,36 @@ return enemy.prefabs({
   van = van,
   gun_van = merge(van, { model = models.gun_van, attack = 24, brain = convoy_bursts "JEEPRUN5" }),
 }, vehicle.build)
+
+local function sprung_wheel(name, x)
+  return parts.drawn(name .. "Wheel", "running_gear/tyre", {
+    position = parts.px(x, 22), order = order.vehicles + 1, components = {
+      { "Body", mass = 0.5 }, { "CircleCollider", radius = 0.88, friction = 3 },
+    },
+  }), { name = name .. "Axle", components = { { "WheelJoint", wheel = ref(name .. "Wheel") } } }
+end
+
+--- For a story: an officer's jeep that drives off to the right on its own wheels.
+function cars.getaway_car(options)
+  options = options or {}
+  local function facing_right(picture, position)
+    return parts.drawn("Look", picture, { position = position, scale = { -1, 1 }, order = order.vehicles })
+  end
+  local name = options.name or "GetawayCar"
+  return {
+    name = name, position = options.at, active = options.active, layer = "Debris",
+    components = {
+      { "Body", mass = 4, centreOfMass = { 0, 0.8 } }, { "BoxCollider", size = { 8, 1.4 }, offset = { 0, 2.1 } },
+      parts.firing("ground", { tracks = { Dust = { shown = { { 0, true }, { 0.7, false } } } } }),
+      parts.hum "vehicles/jeep",
+      { "carControllerAIscene", enabled = not options.asleep, anim = ref(name), frontwheel = ref "FrontAxle",
+        backwheel = ref "BackAxle", speedF = math.deg((options.speed or 14) / 0.88), torqueF = 40 },
+    },
+    children = {
+      facing_right("guns/crewman", parts.px(0, 60)), facing_right "cars/jeep",
+      { sprung_wheel("Front", 64) }, { sprung_wheel("Back", -64) }, effects.dust { at = { -3.5, 0.3 }, active = false },
+    },
+  }
+end
+
+return cars

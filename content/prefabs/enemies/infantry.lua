@@ -40,7 +40,11 @@ local rocketeer = {
 }
 local kneeling = { stance = kneel, speed = 0 }
 local riding = { speed = 0, body = false }
-local rider = merge(riding, { hp = 500, circles = true })
+local function rider(row, health, fields)
+  local shot = row.weapon and { Bullet = shots.rider_bullet }
+  return merge(row, riding, { hp = 500, health = mortal(health), circles = true, brain = merge(row.brain, shot) },
+    fields)
+end
 local hatch_grenadier = merge(grenadier, riding, {
   look = merge(grenadier.look, { headgear = "flight_helmet" }), stance = kneel, hp = 500, attack = 20, held = true,
   attack_clip = merge(arms.throw, { length = 3, loop = true }),
@@ -90,10 +94,10 @@ local rows = {
     hp = 500, health = mortal "AIGranSIT1", attack = 21, brain = thrower("AIGrenadeSIT1", shots.timed_grenade, 3),
   }),
 
-  rider_rifleman = merge(rifleman, rider, { health = mortal "AIShootCar", stance = kneel }),
-  rider_commando = merge(commando, rider, { health = mortal "AIShootCar1", stance = kneel, attack = 19 }),
-  rider_gunner = merge(heavy_gunner, rider, { health = mortal "AIShootCar2", stance = kneel }),
-  rider_grenadier = merge(grenadier, rider, { health = mortal "AIShootCar3", attack = 20 }),
+  rider_rifleman = rider(rifleman, "AIShootCar", { stance = kneel }),
+  rider_commando = rider(commando, "AIShootCar1", { stance = kneel, attack = 19 }),
+  rider_gunner = rider(heavy_gunner, "AIShootCar2", { stance = kneel }),
+  rider_grenadier = rider(grenadier, "AIShootCar3", { attack = 20 }),
   carrier_grenadier = merge(hatch_grenadier, {
     health = mortal "AIGranSITBTR", brain = thrower("AIGrenadeSITBTR", shots.grenade, 3),
   }),

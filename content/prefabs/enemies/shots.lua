@@ -108,6 +108,7 @@ return {
   bullet = projectile { picture = "bullet", tag = "Damage5", script = small_arms },
   light_bullet = projectile { picture = "bullet", scale = 0.85, tag = "Damage3", script = small_arms },
   -- Guns on vehicles sit above a soldier's chest; their shots sink to a height that can be jumped.
+  rider_bullet = projectile { picture = "bullet", tag = "Damage2", gravity = 0.25, script = small_arms },
   slug = projectile { picture = "slug", tag = "Damage4", gravity = 0.08, script = small_arms },
   high_slug = projectile { picture = "slug", tag = "Damage4", gravity = 0.2, script = small_arms },
   air_slug = projectile { picture = "slug", tag = "Damage4", script = small_arms },

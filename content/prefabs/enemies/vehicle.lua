@@ -78,7 +78,8 @@ local function remains(row)
   }
   for _, fit in ipairs(row.model.fittings) do
     if fit.loose then
-      table.insert(pieces, fitting(row, fit, { order = 6, components = { wreck.thrown(fit[3] / 25 - 0.4) } }))
+      table.insert(pieces, fitting(row, merge(fit, { name = "Loose" }),
+        { order = 6, components = { wreck.thrown(fit[3] / 25 - 0.4) } }))
     end
   end
   return { name = "Pieces", children = pieces }
@@ -92,8 +93,7 @@ local function animator(row)
   } }
 end
 
---- The drawn vehicle, as an object named "Look".
-function vehicle.look(row)
+local function look(row)
   local fittings = {}
   for i, fit in ipairs(row.model.fittings) do fittings[i] = working(row, fit) end
   return {
@@ -113,11 +113,11 @@ function vehicle.build(row, options)
   hit_box.active = row.health ~= nil
   local crew = options.crew or row.crew and row.crew()
   return enemy.assemble(row, options, {
-    top = crew and seat[2] / 25 + 6 or height + 1.7, bar_width = model.size[1] * 0.5, smoke = true,
+    top = crew and seat[2] / 25 + 6.7 or height + 1.7, bar_width = model.size[1] * 0.5, smoke = true,
     wheelbase = width * 0.6,
     components = { animator(row), row.components or false },
     children = {
-      vehicle.look(row), hit_box, parts.feet(1.2), parts.death_sound "blasts/vehicle",
+      look(row), hit_box, parts.feet(1.2), parts.death_sound "blasts/vehicle",
       { name = "Crew", children = {
         { name = "Seat", position = px(seat[1] * mirror, seat[2]), children = crew },
         row.extras and row.extras() or false,

@@ -61,27 +61,22 @@ public:
 
     void start() override {
         ground = world().get<Physics>().layers({"Ground"});
-        lastX = object().position().x;
+        probedX = lastX = object().position().x;
         measureSlope();
     }
 
     void late(float dt) override {
-        const Vec2 at = object().position();
-        const float step = at.x - lastX;
-        if (step != 0) {
-            const float ahead = std::copysign(std::max(toes, wheelbase / 2), step);
-            if (std::abs(step) < longestStep && !groundAt(ahead))
-                object().setPosition(Vec2{lastX, at.y});
-            lastX = object().position().x;
-            measureSlope();
-        }
+        if (std::abs(object().position().x - probedX) >= probeEvery)
+            probe();
+        lastX = object().position().x;
+
         const float turn = turnBetween(object().rotation(), slope);
         if (wheelbase > 0 && std::abs(turn) > 0.1f)
             object().setRotation(object().rotation() + turn * std::min(1.f, dt * tiltRate));
     }
 
 private:
-    static constexpr float toes = 0.8f;
+    static constexpr float toes = 1, probeEvery = 0.25f;
     static constexpr float longestStep = 2; ///< Anything longer is a script placing it.
     static constexpr float highestRise = 3, deepestDrop = 6;
     static constexpr float steepestSlope = 28, tiltRate = 10;
@@ -89,6 +84,17 @@ private:
     std::optional<Hit> groundAt(float offset) const {
         return world().get<Physics>().castRay(object().position() + Vec2{offset, highestRise}, {0, -1},
                                               highestRise + deepestDrop, {.layers = ground, .triggers = false});
+    }
+
+    void probe() {
+        const Vec2 at = object().position();
+        const float moved = at.x - probedX;
+        if (std::abs(moved) < longestStep && !groundAt(std::copysign(std::max(toes, wheelbase / 2), moved))) {
+            object().setPosition(Vec2{lastX, at.y});
+            return;
+        }
+        probedX = at.x;
+        measureSlope();
     }
 
     /// A ledge under one axle is not a slope.
@@ -102,7 +108,7 @@ private:
 
     float wheelbase = 0;
     std::uint64_t ground = 0;
-    float lastX = 0;
+    float lastX = 0, probedX = 0;
     float slope = 0;
 };
 
