@@ -1,5 +1,6 @@
 #include "app/all_kinds.hpp"
 
+#include "economy/economy_kinds.hpp"
 #include "enemies/enemy_kinds.hpp"
 #include "engine/animation/animation_kinds.hpp"
 #include "engine/audio/sound_source.hpp"
@@ -25,6 +26,7 @@ Kinds allKinds() {
     addNetKinds(kinds);
     enemies::addEnemyKinds(kinds);
     levels::addLevelKinds(kinds);
+    economy::addEconomyKinds(kinds);
     addHeroKinds(kinds);
     frontend::addFrontendKinds(kinds);
     return kinds;
