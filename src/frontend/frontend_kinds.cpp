@@ -5,7 +5,8 @@
 namespace cinder::frontend {
 
 void addFrontendKinds(Kinds& kinds) {
-    for (const auto add : {addLaunch, addPause, addSoundSwitches})
+    for (const auto add : {addChoices, addCopyText, addHeroPick, addLaunch, addMenuButtons, addMissionGrids, addPause,
+                           addShowcase, addSliders, addSoundSwitches})
         add(kinds);
 }
 

@@ -9,9 +9,16 @@ namespace cinder::frontend {
 
 void addFrontendKinds(Kinds& kinds);
 
-// One for each file of this folder.
+// Each is in the file of its name.
+void addChoices(Kinds& kinds);
+void addCopyText(Kinds& kinds);
+void addHeroPick(Kinds& kinds);
 void addLaunch(Kinds& kinds);
+void addMenuButtons(Kinds& kinds);
+void addMissionGrids(Kinds& kinds);
 void addPause(Kinds& kinds);
+void addShowcase(Kinds& kinds);
+void addSliders(Kinds& kinds);
 void addSoundSwitches(Kinds& kinds);
 
 } // namespace cinder::frontend

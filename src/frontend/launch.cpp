@@ -45,6 +45,7 @@ public:
     static void describe(Kind<InternetConnectivity>& kind) {
         kind.field("loading", &InternetConnectivity::loading)
             .required("sites", &InternetConnectivity::sites)
+            .optional("online", &InternetConnectivity::online)
             .optional("offline", &InternetConnectivity::offline);
     }
 
@@ -60,6 +61,8 @@ private:
                 co_await nextFrame();
             if (state == WebRequest::State::Answered) {
                 loading->get("SceneLoading").switchOn();
+                if (online)
+                    online->show();
                 co_return;
             }
         }
@@ -69,7 +72,7 @@ private:
     }
 
     Ref<Object> loading;
-    Ref<Object> offline; ///< Shown when no site has answered.
+    Ref<Object> online, offline; ///< Shown when a site has answered, and when none has.
     std::vector<std::string> sites;
 };
 

@@ -30,24 +30,27 @@ local function runner()
   }
 end
 
+loading.tips = #tips
+
 --- The tip of that number, counting round.
-function loading.tip(number, o)
+function loading.tip(number, active)
   return w.label {
-    name = "Tip", text = words["tip_" .. tips[number % #tips + 1]], font = 26, bold = false, colour = "faint",
-    anchor = "bottom", at = { 0, 26 }, size = { 1180, 48 }, active = o and o.active,
+    name = "Tip", active = active, text = words["tip_" .. tips[number % #tips + 1]], font = 26, bold = false,
+    colour = "faint", anchor = "bottom", at = { 0, 26 }, size = { 1180, 48 },
   }
 end
 
---- A heading in place of the logo.
-function loading.heading(title, subtitle)
-  return w.box {
-    name = "Heading", at = { 0, 190 }, size = { 1100, 170 },
-    w.label { name = "Title", text = title, font = 76, anchor = "top", size = { 1100, 100 } },
-    subtitle and w.label { text = subtitle, font = 38, colour = "gold", anchor = "bottom", size = { 1100, 64 } } or false,
+function loading.title(text, active)
+  return w.label { name = "Title", active = active, text = text, font = 84, at = { 0, 230 }, size = { 1100, 110 } }
+end
+
+function loading.subtitle(text, active)
+  return w.label {
+    name = "Subtitle", active = active, text = text, font = 40, colour = "gold", at = { 0, 150 }, size = { 1100, 60 },
   }
 end
 
---- All that a loading screen shows but its heading and its tip, with the `Progress` and the `Percent` for a loader.
+--- All that a loading screen shows but its title and its tip, with the `Progress` and the `Percent` for a loader.
 --- Until the loader has something to say, the bar creeps along for `wait` seconds.
 function loading.picture(wait)
   local function fill(name, fields, components)
@@ -82,7 +85,8 @@ function loading.screen(o)
     name = o.name or "Loading", active = o.active or false, order = 100,
     components = { o.scene and loading.loader(o.scene) or false },
     loading.picture(3),
-    o.title and loading.heading(o.title, o.subtitle) or brand.logo { at = { 0, 170 }, scale = 0.9 },
+    o.title and loading.title(o.title) or brand.logo { at = { 0, 180 }, scale = 0.9 },
+    o.subtitle and loading.subtitle(o.subtitle) or false,
     loading.tip(o.scene or 0),
   }
 end

@@ -8,6 +8,9 @@ end
 --- Plays a track once, each time the object is shown.
 function motion.once(track) return playing(track) end
 
+--- Plays a track over and over.
+function motion.again(track) return playing(track, nil, true) end
+
 --- Goes from `from` to `to` and back in `period` seconds, for ever.
 function motion.sway(property, from, to, period)
   return playing({ [property] = { { 0, from }, { period / 2, to }, { period, from } } }, period, true)
