@@ -9,7 +9,7 @@ namespace cinder::levels {
 void addLevelKinds(Kinds& kinds) {
     for (const auto add :
          {addEndings, addEntrances, addFinishes, addHazards, addLoaders, addPlatforms, addProps, addScenery,
-          addSetPieces, addSetPieceTriggers, addStories, addVans, addWakeUpTriggers, addWaves, addZones})
+          addSetPieces, addSetPieceTriggers, addStaging, addStories, addVans, addWakeUpTriggers, addWaves, addZones})
         add(kinds);
     kinds.add<RouteMark>("RouteMark");
 }

@@ -19,6 +19,7 @@ void addProps(Kinds& kinds);
 void addScenery(Kinds& kinds);
 void addSetPieces(Kinds& kinds);
 void addSetPieceTriggers(Kinds& kinds);
+void addStaging(Kinds& kinds);
 void addStories(Kinds& kinds);
 void addVans(Kinds& kinds);
 void addWakeUpTriggers(Kinds& kinds);

@@ -1,0 +1,63 @@
+#include "common/tags.hpp"
+#include "engine/render/camera.hpp"
+#include "engine/scene/calls.hpp"
+#include "engine/scene/world.hpp"
+#include "engine/ui/bar.hpp"
+#include "levels/level_kinds.hpp"
+
+#include <algorithm>
+
+namespace cinder::levels {
+namespace {
+
+/// While it is shown, brings the held camera round to its own position. Where the screen is too narrow for `width` it
+/// pans with the hero as far as the edges, and it rises with him when he climbs.
+class HeldView : public Component {
+public:
+    static void describe(Kind<HeldView>& kind) { kind.required("width", &HeldView::width); }
+
+    void frame(float dt) override {
+        Camera* camera = Camera::main(world());
+        const Object* hero = world().findTagged(tags::followPoint);
+        if (!camera || !hero)
+            return;
+        const float slack = std::max(0.0f, (width - camera->viewSize().x) / 2);
+        const Vec2 centre = object().position();
+        const Vec2 target{std::clamp(hero->position().x, centre.x - slack, centre.x + slack),
+                          std::max(centre.y, hero->position().y - heroAboveCentre)};
+        camera->object().setPosition(glm::mix(camera->object().position(), target, std::min(1.0f, damping * dt)));
+    }
+
+private:
+    static constexpr float damping = 2.5f, heroAboveCentre = 3;
+
+    float width = 0;
+};
+
+/// Makes its calls once, when a health bar is empty.
+class WhenEmpty : public Component {
+public:
+    static void describe(Kind<WhenEmpty>& kind) {
+        kind.field("slider", &WhenEmpty::slider).field("calls", &WhenEmpty::calls);
+    }
+
+    void frame(float) override {
+        if (slider->value() > 0)
+            return;
+        switchOff();
+        calls();
+    }
+
+private:
+    BarRef slider;
+    Calls calls;
+};
+
+} // namespace
+
+void addStaging(Kinds& kinds) {
+    kinds.add<HeldView>("HeldView");
+    kinds.add<WhenEmpty>("WhenEmpty");
+}
+
+} // namespace cinder::levels
