@@ -13,6 +13,10 @@ return {
     Blast = { "Hero", "Enemy", "Prop" },        -- hurts both sides
     Barrier = { "Hero" },
     Zone = { "Hero" },                          -- triggers and pick-ups
+    Cue = { "Hero", "Passenger" },              -- what starts a mission's events
+    Switch = { "Weight" },                      -- plates that are worked by standing on them
+    Passenger = {},
+    Weight = { "Ground" },
     Marker = { "Enemy" },                       -- stop and landing marks
     Debris = { "Ground" },
     Wheel = { "Ground" },

@@ -1,6 +1,7 @@
 #include "common/tags.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/scene/calls.hpp"
+#include "engine/scene/kind.hpp"
 #include "engine/scene/world.hpp"
 #include "engine/ui/bar.hpp"
 #include "levels/level_kinds.hpp"

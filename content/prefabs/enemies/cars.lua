@@ -101,6 +101,7 @@ local cars = enemy.prefabs({
     health = convoy_health "AIHEALTHJEEPGOGOGO",
   }),
   van = van,
+  lorry = merge(van, { model = models.lorry, layers = {} }),
   gun_van = merge(van, { model = models.gun_van, attack = 24, brain = convoy_bursts "JEEPRUN5" }),
 }, vehicle.build)
 

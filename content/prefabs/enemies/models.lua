@@ -83,6 +83,7 @@ return {
   tank = fitted(tank, gun("cannon", -56, 100, 124), turret("tank_turret", 0, 76)),
   flak_tank = fitted(tank, gun("twin_cannon", -40, 100, 98), turret("flak_turret", 0, 76)),
   missile_tank = fitted(tank, turret("missile_turret", 0, 76), missile(0, 130)),
+  lorry = fitted(truck, { "guns/crewman", 24, 72 }, { "guns/crewman", 70, 72 }, { "guns/crewman", 116, 72 }),
   van = fitted(van, { "cars/van_door", 0, 0, name = "Door", front = true }),
   gun_van = fitted(van, gun("machine_gun", -104, 100, 62), { "cars/van_door", 0, 0, name = "Door", front = true }),
   mammoth = {

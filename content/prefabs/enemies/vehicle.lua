@@ -93,7 +93,8 @@ local function animator(row)
   } }
 end
 
-local function look(row)
+--- The drawn vehicle, as an object named "Look".
+function vehicle.look(row)
   local fittings = {}
   for i, fit in ipairs(row.model.fittings) do fittings[i] = working(row, fit) end
   return {
@@ -117,7 +118,7 @@ function vehicle.build(row, options)
     wheelbase = width * 0.6,
     components = { animator(row), row.components or false },
     children = {
-      look(row), hit_box, parts.feet(1.2), parts.death_sound "blasts/vehicle",
+      vehicle.look(row), hit_box, parts.feet(1.2), parts.death_sound "blasts/vehicle",
       { name = "Crew", children = {
         { name = "Seat", position = px(seat[1] * mirror, seat[2]), children = crew },
         row.extras and row.extras() or false,

@@ -103,6 +103,13 @@ local function ram(car)
   } }
 end
 
+--- The driver as a mission's triggers meet him.
+local function seat()
+  return { name = "Seat", tag = "Player", layer = "Passenger", components = {
+    { "Body", type = "kinematic" }, { "CircleCollider", radius = 0.5, trigger = true },
+  } }
+end
+
 local shimmer = { length = 0.5, loop = true, tracks = { Bubble = { alpha = { { 0, 1 }, { 0.25, 0.6 }, { 0.5, 1 } } } } }
 
 local function shield()
@@ -158,7 +165,7 @@ local function drivable(car, position)
     children = {
       garage.driver(car, outfits.mannequin), garage.body(car), gun(car), wheel(car, -1), wheel(car, 1),
       -- Enemies aim at the tag "Player", and the camera follows the tag "Position".
-      { name = "Seat", tag = "Player" }, { name = "Follow point", tag = "Position" },
+      seat(), { name = "Follow point", tag = "Position" },
       { name = "Launch 1", position = { 4, 2.6 }, rotation = -2 }, { name = "Launch 2", position = { 4, 1.6 } },
       { name = "Launch 3", position = { 4, 3.6 }, rotation = 3 },
       { name = "Running", children = {
