@@ -53,7 +53,7 @@ void drawContents(Painter& painter, const Object& object, const Transform& toScr
     for (const auto& component : object.components())
         if (const auto* face = component->live() ? dynamic_cast<const Face*>(component.get()) : nullptr)
             face->draw(painter);
-    if (findLive<ScrollView>(object))
+    if (const Rect* rect = object.find<Rect>(); (rect && rect->clips) || findLive<ScrollView>(object))
         painter.clipTo(Rect::of(object));
     for (const auto& child : object.children())
         drawWidget(painter, *child, toScreen);

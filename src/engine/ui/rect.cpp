@@ -8,6 +8,7 @@ namespace cinder {
 
 void Rect::describe(Kind<Rect>& kind) {
     kind.field("size", &Rect::size_).field("offset", &Rect::offset_).field("pivot", &Rect::pivot);
+    kind.field("clips", &Rect::clips);
     kind.field("anchor", &Rect::anchor).field("anchorMin", &Rect::anchorMin).field("anchorMax", &Rect::anchorMax);
 }
 

@@ -29,6 +29,8 @@ public:
     void enable() override;
     void disable() override;
 
+    bool clips = false; ///< What lies below it is drawn only inside it.
+
 private:
     friend class Layout;
 
