@@ -27,6 +27,8 @@ constexpr LoaderRow loaders[] = {
     {"LoadDopGun", Moment::wake, "dopguns", saved::chosenExtraItem},
     {"LoadSckills", Moment::wake, "sckills", saved::chosenSkill},
     {"Loadlanguage", Moment::enable, "languages", saved::chosenLanguage},
+    {"LoadShieldLevel", Moment::enable, "levels", saved::shieldBar.level},
+    {"LoadMineLevel", Moment::enable, "levels", saved::mineBar.level},
 };
 
 /// A scene holds every alternative of a choice; this shows the saved one and hides the rest.

@@ -10,7 +10,7 @@ local shots = require "prefabs.heroes.shots"
 local at = figure.at
 local cars = {}
 
-local shield_seconds = 8
+local shield_seconds = 8 -- and one more for each level that is bought
 
 local gun_controller = {
   parameters = { MINIGUN = "bool", reloadjeep1 = "bool" },
@@ -118,11 +118,16 @@ local function shield()
     components = {
       { "Body", type = "kinematic" }, { "CircleCollider", radius = 7 }, { "Animator", clip = shimmer },
       { "SoundSource", sound = "arena/shield", playWhenShown = true },
-      { "WhenShown", delay = shield_seconds, calls = { { hide = ref "Shield" } } },
     },
-    children = { { name = "Bubble", scale = 7 * 25 / 40, components = {
-      { "Sprite", picture = "weapons/shots/shield", order = order.effects },
-    } } },
+    children = {
+      { name = "Bubble", scale = 7 * 25 / 40, components = {
+        { "Sprite", picture = "weapons/shots/shield", order = order.effects },
+      } },
+      shots.by_level("LoadShieldLevel", function(level)
+        local fall = { "WhenShown", delay = shield_seconds + level - 1, calls = { { hide = ref "Shield" } } }
+        return { name = "Timer", components = { fall } }
+      end),
+    },
   }
 end
 

@@ -125,10 +125,30 @@ shots.napalm = launched(projectile("Napalm", "SckillNapalm",
   { "BulletNapalm", Sparks = effects.blast { template = true, sound = "blasts/napalm" }, Sparks2 = burning_ground },
   { art = nose_first "napalm", radius = 0.45, gravity = 0.8 }))
 
+--- An object that shows `entry(level)` for the level, 1 to 10, that has been bought of a skill. `kind` is its loader.
+function shots.by_level(kind, entry)
+  local entries, levels = {}, {}
+  for level = 1, 10 do
+    entries[level] = entry(level)
+    entries[level].active = false
+    levels[level] = ref(entries[level])
+  end
+  return { name = "Levels", components = { { kind, levels = levels } }, children = entries }
+end
+
 local mine_blast = shaking(effects.big_blast { template = true }, "Shake3")
-table.insert(mine_blast.children, { name = "Shock wave", tag = "Barrel", layer = "HeroShot", components = {
-  { "CircleCollider", radius = 7, trigger = true }, { "Lifetime", seconds = 0.1 },
-} })
+table.insert(mine_blast.children, shots.by_level("LoadMineLevel", function(level)
+  local radius = 6 + level
+  return { name = "Reach", children = {
+    { name = "Shock wave", tag = "Barrel", layer = "HeroShot", components = {
+      { "CircleCollider", radius = radius, trigger = true }, { "Lifetime", seconds = 0.1 },
+    } },
+    { name = "Ring", components = { {
+      "Particles", picture = "effects/particles/ring", order = order.effects, burst = 1, life = 0.45, speed = 0,
+      size = radius / 2, sizes = { 0.2, 0.9, 1 }, colours = { "#fff0b0", "#ffb03ac0", "#ff7a2c00" },
+    } } },
+  } }
+end))
 
 --- Not a template: the car carries it hidden, and showing it lobs it ahead.
 function shots.mine(position)
