@@ -44,7 +44,7 @@ return { objects = {
   camp.camera { name = "Start camera", sound = { "SoundSource", sound = "world/fire", loop = true, playWhenShown = true } },
   camp.scenery(), camp.hero(),
   require "prefabs.menus.navigation",
-  menu, missions.starting, start_screen,
+  menu, shop.services, missions.starting, start_screen,
   { name = "Start", components = { {
     "SceneLoadingmenu", MainCamera = ref "Main camera", Camerastart = ref "Start camera",
     CanvasStart = ref(start_screen), Startpanel = ref(start_screen, "Night"),

@@ -6,7 +6,7 @@
 namespace cinder::economy {
 namespace {
 
-constexpr Colour outOfReach{0.5f, 0.52f, 0.6f, 1};
+constexpr Colour outOfReach{0.56f, 0.58f, 0.68f, 1};
 
 /// The fields of the five marks that say that a location's rubies are still to be won.
 std::vector<std::string> rewardMarks(std::size_t location) {
@@ -149,7 +149,7 @@ void Musor::showLocationRewards() {
 void Musor::gate(Object& button, const Price& price) {
     const bool open = price.affordable(prefs());
     button.get<Button>().setEnabled(open);
-    if (Group* look = button.find<Group>())
+    if (Group* look = button.children().empty() ? nullptr : button.children().front()->find<Group>())
         look->colour = open ? Colour{} : outOfReach;
 }
 

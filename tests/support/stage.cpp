@@ -3,6 +3,9 @@
 #include "app/all_kinds.hpp"
 #include "engine/scene/scenes.hpp"
 #include "engine/ui/text.hpp"
+#include "services/house_adverts.hpp"
+#include "services/local_profile.hpp"
+#include "services/stand_ins.hpp"
 
 namespace cinder {
 
@@ -14,6 +17,9 @@ Stage::Stage(const std::function<void(Kinds&)>& addKinds, std::uint64_t seed)
     : kinds(allKinds()), world(kinds, testDataDir(), seed) {
     if (addKinds)
         addKinds(kinds);
+    world.provide<WallClock>(std::make_unique<StandInWallClock>());
+    world.provide<Adverts>(std::make_unique<HouseAdverts>(world));
+    world.provide<SignIn>(std::make_unique<LocalProfile>(world));
     world.log.redirect([this](Log::Level level, std::string_view line) {
         if (level == Log::Level::error)
             errors.emplace_back(line);

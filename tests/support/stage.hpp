@@ -12,6 +12,7 @@ namespace cinder {
 std::string testDataDir();
 
 /// The real game without a display, at 60 frames a second on a virtual clock and an empty save.
+/// Its `WallClock` is a `StandInWallClock`.
 /// A logged error fails the test, unless the test takes it with `takeErrors`.
 class Stage {
 public:

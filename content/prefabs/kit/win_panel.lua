@@ -4,14 +4,9 @@ local common = require "text.common"
 local figure = require "prefabs.figure"
 local outfits = require "prefabs.heroes.outfits"
 local parts = require "prefabs.kit.parts"
+local spoils = require "prefabs.menus.spoils"
 local w = require "prefabs.widgets"
 local words = require "text.missions"
-
---- What the win pays and unlocks. `mission` has `number`, and `location` if it is a survival mission.
---- It is shown with the panel, at once.
-local function rewards(mission)
-  return false
-end
 
 local function pop(at) return { { 0, 0 }, { at, 0 }, { at + 0.4, 1, "back" } } end
 
@@ -20,7 +15,7 @@ local stamped = 3.1 -- when the mission is ticked off
 local show = { length = 5, events = { { 0.8, "medal" }, { stamped, "stamp" } }, tracks = {
   Flash = { alpha = { { 0, 1 }, { 0.45, 0, "out" } } },
   Board = { scale = { { 0, 0.5 }, { 0.5, 1, "back" } } },
-  Victor = { scale = pop(0.8) }, Rewards = { scale = pop(1.3) },
+  Victor = { scale = pop(0.8) },
   Campaign = { alpha = { { 0, 0 }, { 2.2, 0 }, { 2.6, 1 } } },
   Stamp = { shown = { { 0, false }, { stamped - 0.25, true } }, scale = { { stamped - 0.25, 4 }, { stamped, 1, "in" } } },
   Coming = { scale = pop(stamped + 0.7), optional = true },
@@ -89,7 +84,7 @@ return function(mission, calls)
       victor(),
       w.label { text = mission.title, font = 26, colour = "gold", size = { 520, 36 }, at = { 140, 186 } },
       w.label { text = mission.name, font = 44, size = { 520, 60 }, at = { 140, 140 } },
-      w.box { name = "Rewards", size = { 520, 150 }, at = { 140, 22 }, rewards(mission) },
+      w.box { name = "Rewards", size = { 520, 150 }, at = { 140, 22 }, spoils.earnings(mission) },
       campaign(mission),
       button("Exit", { text = common.menu, icon = "home", tone = "secondary", at = { left, 40 }, on_press = calls.exit }),
       button("Restart", { text = common.restart, icon = "restart", tone = "secondary", at = { left + 272, 40 },
@@ -98,6 +93,7 @@ return function(mission, calls)
         on_press = calls.next }) or { name = "Next", active = false },
     },
     voice("Cheer", "ui/reward"), voice("Thud", "ui/unlock"),
+    spoils.overlay(mission),
     w.image { name = "Flash", colour = "#ffffff" },
   }
 end

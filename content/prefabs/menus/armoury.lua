@@ -18,7 +18,7 @@ local function guns(rows, details)
     local for_sale = not details[i].free
     options[i] = {
       title = gun.name, note = words[note .. "_note"], label = label, button = button, mark = details[i].mark or button,
-      locked = for_sale, foot = offers.gun(gun, for_sale), picture = function(width) return icons.gun(gun, width) end,
+      locked = for_sale, foot = offers.gun(gun, button), picture = function(width) return icons.gun(gun, width) end,
     }
   end
   return options

@@ -42,15 +42,26 @@ local strip = w.box {
   }),
 }
 
-local function side_tile(name, text, icon, y, handler)
-  return screen.tile {
+local function side_tile(name, text, icon, y, calls, badge)
+  local tile = screen.tile {
     name = name, text = text, icon = icon, tone = "gold", anchor = "top_left", at = { 18, y }, size = { 120, 116 },
-    on_press = go(handler),
+    on_press = calls,
   }
+  table.insert(tile.children, badge or false)
+  return tile
 end
 
+-- The calendar shows it while there is something to claim.
+local due = w.box {
+  name = "Due", active = false, size = 44, anchor = "top_right", pivot = "centre", at = { -6, -6 },
+  components = { w.frame("round", "danger"), motion.sway("scale", 0.9, 1.1, 0.9) }, w.label { text = "!", at = { 0, 2 } },
+}
+
+local rankings = side_tile("Records", require("text.rewards").records, "trophy", -368,
+  { { call = "Show", on = ref "Leaderboard" } })
+
 return {
-  w.box { name = "Firstbutton", brand.logo { anchor = { 0.73, 0.59 }, scale = 0.92 }, strip },
+  w.box { name = "Firstbutton", brand.logo { anchor = { 0.73, 0.59 }, scale = 0.92 }, strip, rankings },
   screen.tile {
     name = "Selectheros", text = words.heroes, picture = icons.portrait(roster[1].look, 68), tone = "accent",
     anchor = "bottom_left", at = { 24, 24 }, on_press = pick("Heroes", "Garage"),
@@ -59,8 +70,8 @@ return {
     name = "Texnik", text = words.garage, icon = "cars/parts/wheel", tone = "accent", anchor = "bottom_left",
     at = { 172, 24 }, on_press = pick("Garage", "Heroes"),
   },
-  side_tile("RewardButton", words.rewards, "gift", -112, "Reward"),
-  side_tile("Monetsz", words.bonus, "coin", -240, "Monetsx"),
+  side_tile("RewardButton", words.rewards, "gift", -112, go "Reward", due),
+  side_tile("Monetsz", words.bonus, "coin", -240, go "Monetsx"),
   not_yet(w.icon_button {
     name = "Option", icon = "gear", anchor = "top_left", at = { 18, -18 }, sound = false, on_press = go "Option0",
   }),
