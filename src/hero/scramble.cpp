@@ -17,8 +17,14 @@ void Scramble::describe(Kind<Scramble>& kind) {
     kind.field("reach", &Scramble::reach).field("speed", &Scramble::speed);
 }
 
+void Scramble::start() {
+    feet = object().get<CircleCollider>();
+    grip = feet->friction();
+}
+
 void Scramble::physicsStep(float) {
     const float way = glm::sign(world().get<VirtualInputs>().axis(inputs::run));
+    feet->setFriction(way == 0 ? grip : 0);
     Body& body = object().get<Body>();
     if (way == 0 || std::abs(body.velocity().x) >= speed)
         return;

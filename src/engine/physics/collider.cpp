@@ -72,7 +72,7 @@ bool hearsStays(const Object& object) {
 void Collider::describe(Kind<Collider>& kind) {
     kind.field("trigger", &Collider::trigger_)
         .field("offset", &Collider::offset_)
-        .field("friction", &Collider::friction)
+        .field("friction", &Collider::friction_)
         .field("bounce", &Collider::bounce);
 }
 
@@ -80,7 +80,7 @@ Collider::Collider() = default;
 Collider::~Collider() = default;
 
 void Collider::loaded() {
-    if (friction < 0 || bounce < 0)
+    if (friction_ < 0 || bounce < 0)
         throw ContentError{"friction and bounce cannot be negative"};
     const PhysicsRules::Layer& layer = world().get<PhysicsRules>().layer(object().layer());
     layerBit = layer.bit;
@@ -115,6 +115,15 @@ void Collider::drawMarks(Marks& marks) const {
 void Collider::setTrigger(bool trigger) {
     if (std::exchange(trigger_, trigger) != trigger)
         reshape();
+}
+
+void Collider::setFriction(float friction) {
+    if (std::exchange(friction_, friction) == friction || fixtures.empty())
+        return;
+    for (b2Fixture* fixture : fixtures)
+        fixture->SetFriction(friction);
+    for (b2ContactEdge* edge = fixtures.front()->GetBody()->GetContactList(); edge; edge = edge->next)
+        edge->contact->ResetFriction();
 }
 
 void Collider::setOffset(Vec2 offset) {
@@ -197,7 +206,7 @@ void Collider::reshape() {
     definition.userData.pointer = reinterpret_cast<std::uintptr_t>(this);
     definition.isSensor = trigger_;
     definition.density = trigger_ ? 0 : 1;
-    definition.friction = friction;
+    definition.friction = friction_;
     definition.restitution = bounce;
     FixtureMaker maker{shapedAt, offset_, carrier->solid(), definition};
     makeShape(maker);

@@ -33,6 +33,10 @@ public:
 
     bool trigger() const { return trigger_; }
     void setTrigger(bool trigger);
+    bool isOneWay() const { return oneWay; }
+    float friction() const { return friction_; }
+    /// Also for the contacts that it has now.
+    void setFriction(float friction);
     Vec2 offset() const { return offset_; }
     void setOffset(Vec2 offset);
 
@@ -78,7 +82,7 @@ private:
 
     bool trigger_ = false;
     Vec2 offset_{0};
-    float friction = 0.4f;
+    float friction_ = 0.4f;
     float bounce = 0;
 
     std::uint64_t layerBit = 0, layersMet = 0;
