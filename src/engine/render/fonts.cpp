@@ -6,6 +6,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <mutex>
 #include <stdexcept>
 #include <unordered_map>
 
@@ -17,7 +18,14 @@ constexpr int measuringSize = 1000;
 
 using Font = std::unique_ptr<TTF_Font, void (*)(TTF_Font*)>;
 
+/// All fonts of a process share one library, which worlds on different threads must open and close in turn.
+std::unique_lock<std::mutex> lockLibrary() {
+    static std::mutex library;
+    return std::unique_lock{library};
+}
+
 Font openFont(std::string_view file) {
+    const auto lock = lockLibrary();
     const std::string path = fmt::format("{}/{}", CINDERFRONT_FONT_DIR, file);
     Font font{TTF_OpenFont(path.c_str(), measuringSize), TTF_CloseFont};
     if (!font)
@@ -77,11 +85,13 @@ private:
 };
 
 Fonts::Fonts() {
+    const auto lock = lockLibrary();
     if (TTF_Init() != 0)
         throw std::runtime_error{fmt::format("cannot set up fonts: {}", TTF_GetError())};
 }
 
 Fonts::~Fonts() {
+    const auto lock = lockLibrary();
     for (auto& family : families)
         family.reset();
     TTF_Quit();
