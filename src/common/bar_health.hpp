@@ -44,6 +44,8 @@ public:
         kind.inherit<Scripted>(steps);
     }
 
+    float healthLeft() const { return slider->value(); }
+
     /// The value goes in before the range, so the bar's range in the scene must hold it.
     void start() override {
         slider->setValue(currentHealth);

@@ -23,6 +23,13 @@ public:
     void frame(float dt) override;
     void drawMarks(Marks& marks) const override;
 
+    /// Where it goes, for whoever wants to ride it.
+    struct Course {
+        Vec2 from, to, next;
+        float speed;
+    };
+    Course course() const { return {pos1->position(), pos2->position(), nextPos, speed}; }
+
     void headForPos1() { nextPos = pos1->position3(); }
     void headForPos2() { nextPos = pos2->position3(); }
     void headForPos3() { nextPos = pos3->position3(); }

@@ -17,6 +17,35 @@ void addSessionFlags(CLI::App& command, SessionOptions& options) {
         ->type_name("WxH");
 }
 
+template <class Options>
+void addWatchingFlags(CLI::App& command, Options& options) {
+    command.add_option("--shot", options.shots, "Take a screenshot")
+        ->type_name("SECONDS:FILE.png")
+        ->allow_extra_args(false);
+    command.add_flag("--outlines", options.outlines, "Draw colliders and editing marks");
+    command.add_flag("--trace", options.trace, "Print what happens");
+}
+
+void addAutoplayFlags(CLI::App& command, AutoplayOptions& options) {
+    using autoplay::Style;
+    const std::map<std::string, Style> styles{{"careful", Style::careful},
+                                              {"never-fire", Style::neverFire},
+                                              {"only-run", Style::onlyRun},
+                                              {"stand-still", Style::standStill}};
+    command.add_option("scenes", options.scenes, "Scenes' names or Lua files; every mission if there are none");
+    addSessionFlags(command, options.session);
+    command
+        .add_option_function<std::string>(
+            "--style", [&options, styles](const std::string& name) { options.style = styles.at(name); }, "Of play")
+        ->check(CLI::IsMember(styles));
+    command.add_option("--seeds", options.seeds, "Play each on this many seeds")->check(CLI::Range(1, 1000));
+    command.add_option("--jobs", options.jobs, "Play this many at once")->check(CLI::Range(1, 256));
+    addWatchingFlags(command, options);
+    command.add_option("--shots", options.albumDir, "Put screenshots and a contact sheet here")->type_name("DIR");
+    command.add_option("--every", options.every, "Seconds between those screenshots")->check(CLI::Range(0.6, 600.0));
+    command.add_flag("--explain", options.explain, "Tell what hurt the player also when it won");
+}
+
 } // namespace
 
 int execute(std::vector<std::string> arguments, Console console) {
@@ -39,12 +68,13 @@ int execute(std::vector<std::string> arguments, Console console) {
     running.add_option("--seconds", options.seconds, "For how long")->required()->check(CLI::Range(0.0, 1e6));
     addSessionFlags(running, options.session);
     running.add_option("--input", options.inputFile, "Timed taps, keys, touches and virtual inputs")->type_name("FILE");
-    running.add_option("--shot", options.shots, "Take a screenshot")
-        ->type_name("SECONDS:FILE.png")
-        ->allow_extra_args(false);
-    running.add_flag("--outlines", options.outlines, "Draw colliders and editing marks");
-    running.add_flag("--trace", options.trace, "Print what happens");
+    addWatchingFlags(running, options);
     running.callback([&] { passed = run(options, console); });
+
+    AutoplayOptions missions;
+    CLI::App& playing = *app.add_subcommand("autoplay", "Let a stand-in player play missions");
+    addAutoplayFlags(playing, missions);
+    playing.callback([&] { passed = playMissions(missions, console); });
 
     try {
         std::ranges::reverse(arguments);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "playtest/autoplay/style.hpp"
 #include "playtest/session.hpp"
 
 // Each command is a file of its own, and returns whether all went well. It may throw instead.
@@ -21,5 +22,17 @@ struct RunOptions {
     bool outlines = false, trace = false;
 };
 bool run(const RunOptions& options, Console console);
+
+struct AutoplayOptions {
+    SessionOptions session;
+    std::vector<std::string> scenes; ///< Every mission if there are none.
+    autoplay::Style style = autoplay::Style::careful;
+    unsigned seeds = 1, jobs = 1;
+    std::vector<std::string> shots; ///< "SECONDS:FILE.png"
+    std::string albumDir;
+    double every = 5; ///< Seconds between the album's screenshots.
+    bool outlines = false, trace = false, explain = false;
+};
+bool playMissions(const AutoplayOptions& options, Console console);
 
 } // namespace cinder::playtest

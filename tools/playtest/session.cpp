@@ -18,6 +18,12 @@ Session::Session(SessionOptions given, Console console)
         setSavedValue(world.get<Prefs>(), assignment);
 }
 
+void Session::traceTo(std::ostream& out) {
+    world.tracer = [this, &out](std::string_view event, std::string_view subject, std::string_view detail) {
+        out << fmt::format("{:.3f}\t{}\t{}\t{}\n", world.clock.time, event, subject, detail);
+    };
+}
+
 void Session::begin() {
     world.get<Scenes>().open(options.settings.scene);
 }

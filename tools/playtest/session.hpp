@@ -28,6 +28,8 @@ public:
 
     Session(SessionOptions options, Console console);
 
+    /// Prints what happens from now on.
+    void traceTo(std::ostream& out);
     /// Opens the scene. Throws `ContentError`.
     void begin();
     void advance() { world.advance(frameTime); }

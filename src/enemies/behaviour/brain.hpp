@@ -25,6 +25,7 @@ public:
     void triggerBegan(const Contact& contact) override;
     void drawMarks(Marks& marks) const override;
 
+    float attackRange() const { return attackDistance; }
     void signal(const Signals::Writes& writes);
 
 private:

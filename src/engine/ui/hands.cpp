@@ -9,9 +9,8 @@
 #include <algorithm>
 
 namespace cinder {
-namespace {
 
-Object* findShownBelow(const Object& top, std::string_view path) {
+Object* Hands::findShown(const Object& top, std::string_view path) {
     const std::size_t slash = path.find('/');
     std::vector<const Object*> queue{&top};
     for (std::size_t i = 0; i < queue.size(); ++i)
@@ -19,17 +18,15 @@ Object* findShownBelow(const Object& top, std::string_view path) {
             if (!child->shown())
                 continue;
             if (child->name() == path.substr(0, slash))
-                if (Object* found = slash == path.npos ? child.get() : findShownBelow(*child, path.substr(slash + 1)))
+                if (Object* found = slash == path.npos ? child.get() : findShown(*child, path.substr(slash + 1)))
                     return found;
             queue.push_back(child.get());
         }
     return nullptr;
 }
 
-} // namespace
-
 Object* Hands::findShown(std::string_view path) const {
-    return findShownBelow(world.root(), path);
+    return findShown(world.root(), path);
 }
 
 Object& Hands::shown(std::string_view path) const {

@@ -21,6 +21,7 @@ public:
 
     /// The shallowest object of that name that is shown; "A/B" is a B below an A. Null if there is none.
     Object* findShown(std::string_view path) const;
+    static Object* findShown(const Object& top, std::string_view path);
     /// The same, but it throws.
     Object& shown(std::string_view path) const;
     bool canReach(Object& widget) const { return obstacle(widget).empty(); }

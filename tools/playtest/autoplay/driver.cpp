@@ -1,0 +1,61 @@
+#include "playtest/autoplay/driver.hpp"
+
+namespace cinder::autoplay {
+namespace {
+
+constexpr float flatOut = 100;
+constexpr float standOff = 22;
+constexpr float gunHeight = 4.6f, gunRange = 34, lowestAim = -22, highestAim = 70;
+constexpr float runUp = 45; ///< For a jump.
+
+} // namespace
+
+void Driver::think() {
+    Thing* target = shoot({position() + Vec2{0, gunHeight}, gunRange, lowestAim, highestAim});
+    useItem(target);
+
+    const Thing* foe = opponent(target);
+    if (const std::optional<float> speed = foe && !gapAhead() ? speedToFight(*foe) : std::nullopt) {
+        doing_ = fmt::format("fighting {} at {:.0f}, {:.0f}", foe->name, foe->centre().x, foe->box.min.y);
+        wantedSpeed = *speed;
+    } else {
+        const Goal next = goal();
+        doing_ = next.reason;
+        const float held = objective.shutIn() ? standOff / 2 : 0;
+        wantedSpeed = 2 * (next.place.centre().x - held - position().x);
+    }
+    backOffIfBlocked();
+}
+
+std::optional<float> Driver::speedToFight(const Thing& foe) const {
+    const float ahead = foe.box.min.x - position().x;
+    if (ahead < 0 && !foe.key && !objective.shutIn())
+        return {};
+    return foe.velocity.x + ahead - standOff / (1 + 0.5f * static_cast<float>(foe.failures % 3));
+}
+
+bool Driver::gapAhead() const {
+    for (float ahead = -6; ahead < runUp; ahead += 1)
+        if (terrain.column(position().x + ahead).empty())
+            return !objective.shutIn();
+    return false;
+}
+
+void Driver::backOffIfBlocked() {
+    constexpr double patience = 3, backingTime = 2;
+    const double now = world.clock.time;
+    if (wantedSpeed < 5 || std::abs(velocity().x) > 1 || objective.shutIn())
+        blockedSince = now;
+    else if (now - blockedSince > patience)
+        backingUntil = now + backingTime;
+    if (now < backingUntil)
+        wantedSpeed = -flatOut;
+}
+
+void Driver::steer() {
+    constexpr float nearEnough = 2;
+    const float lacking = wantedSpeed - velocity().x;
+    thumbs.go(std::abs(lacking) < nearEnough ? 0 : glm::sign(lacking));
+}
+
+} // namespace cinder::autoplay

@@ -1,0 +1,99 @@
+#include "playtest/autoplay/player.hpp"
+
+namespace cinder::autoplay {
+namespace {
+
+constexpr float cellSize = 4;
+constexpr float plummeting = 60; ///< A fall without end is no progress.
+constexpr float heavy = 1000;    ///< The health of what is worth a salvo.
+
+} // namespace
+
+Player::Player(Object& played, const Gauge& bar, Style how, std::uint64_t seed)
+    : world(played.world()), body(played), health(bar), style(how), random(Random{seed}.next()),
+      objective(world, played.position()), position_(played.position()), lastDiscovery(world.clock.time) {}
+
+void Player::play() {
+    const bool inControl = thumbs.ready() && !gone();
+    if (gone())
+        return;
+    position_ = body->position();
+    const bool looking = frames++ % framesPerLook == 0;
+    if (looking) {
+        sight.look();
+        const Vec2 cell = glm::floor(position_ / cellSize);
+        if (velocity().y > -plummeting && visited.emplace(static_cast<int>(cell.x), static_cast<int>(cell.y)).second)
+            lastDiscovery = world.clock.time;
+    }
+    if (!inControl)
+        return;
+    if (style == Style::standStill) {
+        doing_ = "standing still";
+        return;
+    }
+    if (looking) {
+        if (terrain.survey(position_))
+            terrainChanged();
+        think();
+    }
+    steer();
+}
+
+std::string Player::whatHurt() const {
+    if (gone())
+        return "something unseen";
+    if (position_.y < terrain.abyss() && style != Style::standStill)
+        return "a fall";
+    Box around{position_, position_};
+    for (const auto& component : body->components())
+        if (const auto* collider = dynamic_cast<const Collider*>(component.get()))
+            around = around.including(collider->bounds().min).including(collider->bounds().max);
+    return sight.blame(around);
+}
+
+Thing* Player::shoot(const Muzzle& muzzle) {
+    const auto aim = fights() ? gunnery.choose(muzzle, stalledFor() > restless) : std::nullopt;
+    thumbs.aim(aim ? std::optional{aim->direction} : std::nullopt);
+    if (!aim)
+        return nullptr;
+    sight.spend(*aim->target, lookTime, 4);
+    return aim->target;
+}
+
+Thing* Player::opponent(Thing* target) const {
+    if (!fights())
+        return nullptr;
+    if (target && (target->sort == Thing::Sort::foe || target->sort == Thing::Sort::valve))
+        return target;
+    Thing* nearest = nullptr;
+    for (Thing* thing : sight.things())
+        if ((thing->sort == Thing::Sort::foe || thing->sort == Thing::Sort::valve) && !sight.shunned(*thing) &&
+            (!nearest || distanceTo(thing->box, position_) < distanceTo(nearest->box, position_)))
+            nearest = thing;
+    // Getting a line on it may take a climb, and so gets more time than shooting at it.
+    if (nearest && !target)
+        sight.spend(*nearest, lookTime / 2, 4);
+    return nearest;
+}
+
+Goal Player::goal() {
+    Goal next = objective.next(position_);
+    // On the open road the hold-up may be no more than a slow lift.
+    const double patience = objective.arena() || objective.shutIn() ? restless : 4 * restless;
+    const bool searching = stalledFor() > patience || doing_.starts_with("looking for");
+    return fights() && searching ? objective.straggler(position_).value_or(next) : next;
+}
+
+void Player::useItem(const Thing* target) {
+    if (itemUsed || !fights())
+        return;
+    const bool hurt = health.share() < 0.6f;
+    const bool worthIt = target && target->healthLeft >= heavy && (target->key || hurt);
+    if (hurt)
+        itemUsed = thumbs.press("Use medkit") || thumbs.press("Use shield");
+    if (worthIt)
+        for (const std::string_view salvo : {"Use rockets", "Use missiles", "Use napalm", "Use mine"})
+            itemUsed = itemUsed || thumbs.press(salvo);
+}
+
+} // namespace cinder::autoplay

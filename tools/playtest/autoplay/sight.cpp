@@ -1,0 +1,215 @@
+#include "playtest/autoplay/sight.hpp"
+
+#include "enemies/behaviour/brain.hpp"
+#include "enemies/health/health.hpp"
+#include "engine/render/camera.hpp"
+#include "engine/scene/world.hpp"
+
+#include <algorithm>
+
+namespace cinder::autoplay {
+namespace {
+
+using Sort = Thing::Sort;
+
+constexpr float quickestReaction = 0.25f, slowestReaction = 0.5f;
+constexpr int oneShotMissedIn = 4;
+constexpr double never = 1e9;
+constexpr double fuseTime = 1.4;
+constexpr float closeQuarters = 10;
+constexpr float leastHazard = 10; ///< The mildest hurt again and again.
+
+/// What a touch costs the hero, roughly. Fire costs little, but at every step.
+float harmOf(tags::Tag tag) {
+    constexpr std::pair<tags::Tag, float> harms[]{
+        {tags::damage, 20},  {tags::damage2, 2},    {tags::damage3, 3},  {tags::damage4, 6},
+        {tags::damage5, 5},  {tags::damage6, 7},    {tags::damage7, 10}, {tags::damage8, 18},
+        {tags::damage9, 10}, {tags::damage10, 100}, {tags::damager, 4},  {tags::bomb, 23},
+    };
+    const auto* found = std::ranges::find(harms, tag, &std::pair<tags::Tag, float>::first);
+    return found == std::end(harms) ? 0 : found->second;
+}
+
+bool hasAny(const Object& object, std::initializer_list<std::string_view> kinds) {
+    return std::ranges::any_of(kinds, [&](std::string_view kind) { return object.find(kind) != nullptr; });
+}
+
+void recogniseTarget(Thing& thing, BarHealth& health) {
+    const Object& owner = health.object();
+    thing.name = owner.name();
+    thing.health = health;
+    thing.healthLeft = health.healthLeft();
+    if (!dynamic_cast<enemies::Health*>(&health)) {
+        thing.sort = hasAny(owner, {"Bocha", "BARRELBOOM", "DINAMITBOOM"}) ? Sort::explosive
+                     : owner.find("Bocha2")                                ? Sort::valve
+                                                                           : Sort::breakable;
+        return;
+    }
+    thing.sort = Sort::foe;
+    thing.key = isKey(owner);
+    if (const auto* brain = owner.find<enemies::Brain>(); brain && brain->attackRange() < closeQuarters)
+        thing.reach = brain->attackRange();
+}
+
+void recogniseDanger(Thing& thing, const Collider& collider, float gravity) {
+    const Object& object = collider.object();
+    // These hurt by what they leave behind, and so have no tag.
+    thing.lingers = hasAny(object, {"BULLETGRAN2", "BOMBBOOM3", "BOMBBOOM4", "Boomelect"});
+    thing.harm = thing.lingers ? 8 : harmOf(object.name() == "Mine" ? tags::bomb : collider.tag());
+    if (thing.harm == 0)
+        return;
+    const Body* body = collider.body();
+    const bool flies = body && &body->object() == &object && (!collider.trigger() || body->velocity() != Vec2{0});
+    thing.sort = flies ? Sort::shot : Sort::hazard;
+    if (!flies) {
+        thing.harm = std::max(thing.harm, leastHazard);
+        return;
+    }
+    thing.gravity = body->type() == BodyType::dynamic ? body->gravityScale() * gravity : 0;
+    thing.burst = thing.harm >= 7 ? 3 : 0;
+    thing.fragile = object.layer() == "Missile";
+}
+
+} // namespace
+
+bool isKey(const Object& enemy) {
+    return enemy.findBelow("KeyMark") != nullptr;
+}
+
+Sight::Sight(World& seen, Random& chance) : world(seen), physics(seen.get<Physics>()), random(chance) {
+    for (Component* component : world.root().findAllWithin<Component>())
+        if (component->kindName() == "Bocha6")
+            fuses.push_back({component});
+}
+
+void Sight::look() {
+    before = std::exchange(now, world.clock.time);
+    if (const Camera* camera = Camera::main(world)) {
+        const Box view = camera->visible();
+        const QueryFilter filter{.layers = ~physics.layers({"Hero", "HeroShot", "Wheel", "Shield", "Marker"})};
+        for (Collider* collider : physics.overlapBox({view.min, view.max}, filter))
+            see(*collider);
+        seeFuses(view);
+    }
+    std::erase_if(memory, [&](const Thing& thing) { return forgotten(thing); });
+
+    noticed.clear();
+    for (Thing& thing : memory) {
+        const bool there = thing.sort == Sort::hazard || (thing.collider && thing.collider->live());
+        const bool standing = !thing.health || thing.healthLeft > 0;
+        if (thing.sort != Sort::scenery && thing.noticedAt <= now && there && standing)
+            noticed.push_back(&thing);
+    }
+}
+
+void Sight::see(Collider& collider) {
+    const auto known = std::ranges::find(memory, Ref{collider}, &Thing::collider);
+    watch(known != memory.end() ? *known : memory.emplace_back(recognise(collider)), collider);
+}
+
+/// A burning fuse shows where the blast will be.
+void Sight::seeFuses(const Box& view) {
+    for (Fuse& fuse : fuses)
+        if (fuse.charge && fuse.charge->live() && (fuse.burnt += now - before) < fuseTime &&
+            view.contains(fuse.charge->object().position()))
+            for (Collider* blast : fuse.charge->object().findAllWithin<Collider>())
+                see(*blast);
+}
+
+Thing Sight::recognise(Collider& collider) {
+    const Object& object = collider.object();
+    Thing thing{.collider = collider, .name = object.name(), .box = boxOf(collider), .lastSeen = now};
+    const bool shootable = !collider.trigger() && object.layer() != "Debris" && harmOf(collider.tag()) == 0;
+    if (auto* health = object.findAbove<BarHealth>(); health && shootable)
+        recogniseTarget(thing, *health);
+    else if (shootable && object.find("VENTIL"))
+        thing.sort = Sort::valve;
+    else if (object.hasTag(tags::grenades))
+        thing.sort = Sort::grenades;
+    else if (object.name().starts_with("Pickup "))
+        thing.sort = Sort::gun;
+    else
+        recogniseDanger(thing, collider, physics.gravity());
+    if (thing.sort == Sort::scenery)
+        return thing;
+
+    thing.noticedAt = now + random.between(quickestReaction, slowestReaction);
+    if (thing.sort == Sort::shot) {
+        thing.name = shooterOf(thing);
+        if (thing.burst == 0 && random.below(oneShotMissedIn) == 0)
+            thing.noticedAt = never;
+    } else if (const Object* owner = object.parent(); thing.sort == Sort::hazard && owner) {
+        const auto* wielder = owner->findAbove<enemies::Health>();
+        if (owner->name() == "Pulse" && owner->parent())
+            owner = owner->parent();
+        thing.name = wielder ? wielder->object().name() : object.name() == "Hurt" ? owner->name() : object.name();
+    }
+    return thing;
+}
+
+void Sight::watch(Thing& thing, const Collider& collider) {
+    const double away = now - std::exchange(thing.lastSeen, now);
+    if (thing.sort == Sort::scenery)
+        return;
+    const Vec2 was = thing.centre();
+    thing.box = boxOf(collider);
+    if (thing.sort == Sort::shot && collider.body()->velocity() != Vec2{0})
+        thing.velocity = collider.body()->velocity();
+    else if (thing.sort == Sort::hazard && away > Thing::flicker)
+        thing.pause = static_cast<float>(away);
+    else if (away > 0)
+        thing.velocity = glm::mix(thing.velocity, (thing.centre() - was) / static_cast<float>(away), 0.5f);
+
+    if (thing.health && thing.health->healthLeft() < std::exchange(thing.healthLeft, thing.health->healthLeft())) {
+        lastHit_ = now;
+        thing.effort = 0;
+    }
+    if (const Component* valve = collider.object().find("VENTIL"); valve && !valve->live())
+        thing.sort = Sort::scenery;
+}
+
+bool Sight::forgotten(const Thing& thing) const {
+    const double away = now - thing.lastSeen;
+    switch (thing.sort) {
+    case Sort::scenery: return away > 0;
+    case Sort::shot: return away > 0.15;
+    case Sort::hazard: return away > 8 || (!thing.collider && away > 0.15);
+    case Sort::gun: return !thing.collider || away > 90;
+    default: return !thing.collider || away > 3;
+    }
+}
+
+void Sight::spend(Thing& thing, float seconds, float patience) const {
+    thing.effort += seconds;
+    if (thing.effort < patience)
+        return;
+    thing.effort = 0;
+    thing.shunnedUntil = now + (thing.key ? 0.5 : 6.0 * (1 + thing.failures));
+    ++thing.failures;
+}
+
+std::string Sight::shooterOf(const Thing& shot) const {
+    std::string name = "shots from off the screen";
+    float nearest = 6;
+    for (const Thing& foe : memory)
+        if (const float gap = distanceTo(foe.box, shot.centre()); foe.sort == Sort::foe && gap < nearest) {
+            nearest = gap;
+            name = foe.name;
+        }
+    return name;
+}
+
+std::string Sight::blame(const Box& body) const {
+    std::string name = "something unseen";
+    float nearest = 5;
+    for (const Thing& thing : memory) {
+        const float gap = distanceTo(thing.box.grown(body.size() / 2.0f), body.centre());
+        if (thing.harm > 0 && now - thing.lastSeen < 0.2 && gap < nearest) {
+            nearest = gap;
+            name = thing.name;
+        }
+    }
+    return name;
+}
+
+} // namespace cinder::autoplay

@@ -1,0 +1,124 @@
+#include "playtest/autoplay/stride.hpp"
+
+#include <algorithm>
+
+namespace cinder::autoplay {
+namespace {
+
+// Changes of speed in one step.
+constexpr float push = 3, grip = 1.31f, leap = 20, gravity = 0.784f;
+
+constexpr float scrambleSpeed = 5, scrambleReach = 1.2f;
+constexpr float toeReach = 0.3f; ///< How far past an edge it still stands.
+constexpr float stepUp = 1, stepDown = 0.6f, clipCorner = 0.4f;
+
+} // namespace
+
+Stride::Stride(const Terrain& ground, Lifts liftsAre, Vec2 feet, Vec2 speed)
+    : terrain(&ground), lifts(liftsAre), feet_(feet), velocity(speed) {
+    // It stands only if it moves as the ground does: it may be flying past a corner.
+    if (settle(feet.y - stepDown) && std::abs(velocity.y - speed.y) > 1.5f && std::abs(speed.y) > 0.5f) {
+        feet_ = feet;
+        standing_ = false;
+        riding = nullptr;
+    }
+    velocity = speed;
+}
+
+void Stride::step(float way, bool jump) {
+    if (way != 0 && (standing_ || steeringLeft > 0 || groundInReach(way))) {
+        const float gain = way * velocity.x < topSpeed ? way * push : 0;
+        velocity.x = std::clamp(velocity.x + gain, -topSpeed, topSpeed);
+    }
+    steeringLeft = std::max(steeringLeft - 1, 0);
+    if (standing_ && way == 0)
+        velocity.x -= std::clamp(velocity.x, -grip, grip);
+    if (standing_ && jump) {
+        velocity.y += leap * (1 + 0.04f * static_cast<float>(vigour));
+        standing_ = false;
+        riding = nullptr;
+        steeringLeft = 2 + vigour;
+    }
+    if (riding)
+        feet_ += riding->shiftIn(time_ + stepTime) - riding->shiftIn(time_);
+    time_ += stepTime;
+    moveAcross(way);
+    moveUpOrDown();
+}
+
+bool Stride::groundInReach(float way) const {
+    constexpr float probeDepth = 0.75f;
+    return terrain->floor(feet_.x + way * toeReach, feet_.y - probeDepth, feet_.y + toeReach).has_value();
+}
+
+void Stride::moveAcross(float way) {
+    if (way != 0 && std::abs(velocity.x) < scrambleSpeed && !standing_ &&
+        terrain->blocked(feet_.x + way * scrambleReach, feet_.y + 0.1f, feet_.y + 0.1f))
+        velocity.x = way * scrambleSpeed;
+    if (velocity.x == 0)
+        return;
+    const float side = glm::sign(velocity.x);
+    const float x = feet_.x + velocity.x * stepTime * (1 + 0.04f * static_cast<float>(vigour));
+    const float low = feet_.y + (standing_ ? stepUp : clipCorner), high = feet_.y + height;
+    if (terrain->blocked(x + side * halfWidth, low, high) || terrain->blocked(x + side * halfWidth / 2, low, high))
+        velocity.x = 0;
+    else
+        feet_.x = x;
+}
+
+void Stride::moveUpOrDown() {
+    if (standing_ && settle(feet_.y - stepDown))
+        return;
+    velocity.y -= gravity;
+    const float y = feet_.y + velocity.y * stepTime;
+    if (velocity.y > 0 && terrain->blocked(feet_.x, feet_.y + height - clipCorner, y + height))
+        velocity.y = 0;
+    else if (velocity.y > 0 || !settle(y))
+        feet_.y = y;
+}
+
+bool Stride::settle(float low) {
+    const float deckReach = feet_.y + (standing_ || time_ == 0 ? 0.3f : 0.02f);
+    // No plan may count on the toes.
+    const float toes = time_ == 0 || (standing_ && velocity.x == 0) ? toeReach : 0;
+    std::optional<float> top;
+    float slope = 0;
+    for (const float x : {feet_.x, feet_.x - toes, feet_.x + toes}) {
+        for (const Ledge& ledge : terrain->column(x))
+            if ((ledge.sort != Ledge::Sort::liftPath || lifts == Lifts::supposed) && ledge.top >= top.value_or(low) &&
+                ledge.top <= (ledge.sort == Ledge::Sort::solid ? feet_.y + stepUp : deckReach)) {
+                top = ledge.top;
+                slope = ledge.slope;
+            }
+        if (top)
+            break;
+    }
+    riding = nullptr;
+    if (lifts == Lifts::real)
+        for (const Lift& lift : terrain->lifts()) {
+            const Vec2 shift = lift.shiftIn(time_);
+            const float x = feet_.x - shift.x, deck = lift.deck.max.y + shift.y;
+            if (x > lift.deck.min.x - toes && x < lift.deck.max.x + toes && deck >= top.value_or(low) &&
+                deck <= feet_.y + 0.3f) {
+                top = deck;
+                slope = 0;
+                riding = &lift;
+            }
+        }
+    standing_ = top.has_value();
+    if (top) {
+        feet_.y = *top;
+        velocity.y = slope * velocity.x;
+    }
+    return standing_;
+}
+
+bool Stride::onBrink() const {
+    if (!riding)
+        return terrain->onBrink(feet_);
+    constexpr float margin = 1.2f;
+    const float x = feet_.x - riding->shiftIn(time_).x;
+    return x < riding->deck.min.x + margin || x > riding->deck.max.x - margin;
+}
+
+} // namespace cinder::autoplay

@@ -1,0 +1,147 @@
+#include "playtest/autoplay/terrain.hpp"
+
+#include "engine/scene/object.hpp"
+#include "engine/scene/world.hpp"
+
+#include <algorithm>
+
+namespace cinder::autoplay {
+namespace {
+
+constexpr float halfHeight = 120;
+constexpr float strayBeforeResurvey = 24;
+
+Lift liftOf(const Collider& deck, const levels::Mover& mover) {
+    Lift lift{boxOf(deck), mover.object().position(), mover.course(), mover.live(), mover.kindName() == "Goplatform3"};
+    if (!lift.running && glm::distance(lift.place, lift.course.to) < 0.1f)
+        lift.course.from = lift.course.to;
+    return lift;
+}
+
+} // namespace
+
+Vec2 Lift::shiftIn(float seconds) const {
+    if (!running)
+        return Vec2{0};
+    const float travel = course.speed * seconds, toNext = glm::distance(place, course.next);
+    const bool outward = glm::distance(course.next, course.to) < 0.1f;
+    if (travel <= toNext || (outward && !shuttles))
+        return moveTowards(place, course.next, travel) - place;
+    return moveTowards(course.next, outward ? course.from : course.to, travel - toNext) - place;
+}
+
+Terrain::Terrain(World& world) : physics(world.get<Physics>()) {}
+
+bool Terrain::survey(Vec2 around) {
+    const bool strayed = glm::distance(around, centre) > strayBeforeResurvey;
+    if (strayed) {
+        centre = glm::round(around);
+        left = centre.x - columnCount * columnWidth / 2;
+    }
+    const Vec2 half{centre.x - left, halfHeight};
+    const std::size_t liftsBefore = lifts_.size();
+    std::vector<Landmark> found;
+    lifts_.clear();
+    for (const Collider* collider : physics.overlapBox(
+             {centre - half, centre + half}, {.layers = physics.layers({"Ground", "Barrier"}), .triggers = false})) {
+        const auto* mover = collider->object().findAbove<levels::Mover>();
+        if (mover && collider->object().layer() == "Ground")
+            lifts_.push_back(liftOf(*collider, *mover));
+        else if (!mover || !mover->live()) // A lift's rails would have it look again at every moment.
+            found.push_back({collider, collider->object().position()});
+    }
+    if (!strayed && found == landmarks && lifts_.size() == liftsBefore)
+        return false;
+    landmarks = std::move(found);
+    sound(centre.y + halfHeight);
+    return true;
+}
+
+void Terrain::sound(float height) {
+    std::map<const Collider*, float> bottoms;
+    std::vector<Box> barriers; // They may be too thin for a ray to find.
+    for (const Landmark& landmark : landmarks) {
+        if (landmark.collider->object().layer() == "Barrier")
+            barriers.push_back(boxOf(*landmark.collider).grown({columnWidth / 2, 0}));
+        else
+            bottoms[landmark.collider] = landmark.collider->bounds().min.y;
+    }
+
+    const QueryFilter ground{.layers = physics.layers({"Ground"}), .triggers = false};
+    ledges_.clear();
+    for (std::size_t i = 0; i < columnCount; ++i) {
+        firstOfColumn[i] = ledges_.size();
+        const float x = left + (static_cast<float>(i) + 0.5f) * columnWidth;
+        for (const Hit& hit : physics.castRayAll({x, height}, {0, -1}, 2 * halfHeight, ground))
+            if (const auto bottom = bottoms.find(hit.collider); bottom != bottoms.end())
+                ledges_.push_back({x, bottom->second, hit.point.y,
+                                   hit.collider->isOneWay() ? Ledge::Sort::deck : Ledge::Sort::solid,
+                                   -hit.normal.x / std::max(hit.normal.y, 0.5f)});
+        for (const Box& barrier : barriers)
+            if (x >= barrier.min.x && x <= barrier.max.x)
+                ledges_.push_back({x, barrier.min.y, barrier.max.y, Ledge::Sort::solid});
+        addLiftPaths(x);
+    }
+    firstOfColumn.back() = ledges_.size();
+    abyss_ = (ledges_.empty() ? centre.y : std::ranges::min(ledges_, {}, &Ledge::top).top) - 2;
+}
+
+void Terrain::addLiftPaths(float x) {
+    for (const Lift& lift : lifts_) {
+        const int stops = static_cast<int>(glm::distance(lift.course.from, lift.course.to)) + 1;
+        std::optional<float> last;
+        for (int stop = 0; stop <= stops; ++stop) {
+            const float share = static_cast<float>(stop) / static_cast<float>(stops);
+            const Vec2 shift = glm::mix(lift.course.from, lift.course.to, share) - lift.place;
+            const float top = lift.deck.max.y + shift.y;
+            if (x >= lift.deck.min.x + shift.x && x <= lift.deck.max.x + shift.x &&
+                (!last || std::abs(top - *last) > 0.45f)) {
+                ledges_.push_back({x, top, top, Ledge::Sort::liftPath});
+                last = top;
+            }
+        }
+    }
+}
+
+std::span<const Ledge> Terrain::column(float x) const {
+    const float place = (x - left) / columnWidth;
+    if (!(place >= 0 && place < columnCount))
+        return {};
+    const auto index = static_cast<std::size_t>(place);
+    return {ledges_.data() + firstOfColumn[index], ledges_.data() + firstOfColumn[index + 1]};
+}
+
+bool Terrain::blocked(float x, float low, float high) const {
+    return std::ranges::any_of(column(x), [&](const Ledge& ledge) {
+        return ledge.sort == Ledge::Sort::solid && ledge.top > low && ledge.bottom < high;
+    });
+}
+
+std::optional<float> Terrain::floor(float x, float low, float high) const {
+    std::optional<float> highest;
+    for (const Ledge& ledge : column(x))
+        if (ledge.sort != Ledge::Sort::liftPath && ledge.top >= highest.value_or(low) && ledge.top <= high)
+            highest = ledge.top;
+    return highest;
+}
+
+bool Terrain::onBrink(Vec2 feet) const {
+    constexpr float margin = 1.1f, stepDown = 3;
+    const auto safe = [&](float x) {
+        return floor(x, feet.y - stepDown, feet.y + 1) || blocked(x, feet.y, feet.y + 1);
+    };
+    return !safe(feet.x - margin) || !safe(feet.x + margin);
+}
+
+bool Terrain::clear(Vec2 from, Vec2 to) const {
+    constexpr float berth = 0.25f;
+    for (Vec2 at = from; at != to;) {
+        const Vec2 next = moveTowards(at, to, 1.5f * columnWidth);
+        if (blocked(next.x, next.y - berth, next.y + berth) || floor(next.x, next.y - berth / 2, at.y))
+            return false;
+        at = next;
+    }
+    return true;
+}
+
+} // namespace cinder::autoplay

@@ -1,0 +1,119 @@
+#include "playtest/autoplay/walker.hpp"
+
+namespace cinder::autoplay {
+namespace {
+
+constexpr int looksPerMove = 2, looksPerGround = 6;
+constexpr double takeOffTime = 0.1;
+constexpr float gunHeight = 3.65f, gunRange = 25, knifeRange = 3;
+/// Units of running that it will go out of its way to end one unit nearer to its goal.
+constexpr float determination = 8;
+
+} // namespace
+
+void Walker::terrainChanged() {
+    route.chart();
+    looksSinceChoice = 0;
+}
+
+void Walker::think() {
+    pockets.check();
+    Thing* target = shoot(muzzleAt(position()));
+    Thing* foe = opponent(target);
+    Thing* pickup = wantedPickup();
+    useItem(target);
+    if (target)
+        throwGrenade(*target);
+
+    if (looksSinceChoice % looksPerGround == 0)
+        chooseGround(foe, pickup);
+    if (looksSinceChoice++ % looksPerMove == 0 && world.clock.time >= airborneAt) {
+        // The longer a hazard bars the way, the readier it is to run through.
+        const auto caution = static_cast<float>(std::exp2(-std::max(0.0, stalledFor() - 2 * restless) / 2));
+        const std::vector<Danger> dangers =
+            style == Style::onlyRun ? std::vector<Danger>{} : foresee(sight, terrain, world.clock.time, caution);
+        footwork.choose(stride(), dangers, world.clock.time, caution);
+    }
+}
+
+void Walker::steer() {
+    thumbs.go(footwork.move.way());
+    if (footwork.move.advance(lookTime / framesPerLook) && thumbs.press("Jump"))
+        airborneAt = world.clock.time + takeOffTime;
+}
+
+Stride Walker::stride() const {
+    return {terrain, Stride::Lifts::real, position(), velocity()};
+}
+
+Muzzle Walker::muzzleAt(Vec2 feet) const {
+    return {feet + Vec2{0, gunHeight}, pockets.roundsLeft() > 0 ? gunRange : knifeRange};
+}
+
+Thing* Walker::wantedPickup() {
+    if (!fights())
+        return nullptr;
+    Thing* nearest = nullptr;
+    for (Thing* thing : sight.things()) {
+        if (!pockets.wants(*thing, objective.arena()))
+            continue;
+        const float gap = distanceTo(thing->box, position());
+        if (thing->sort == Thing::Sort::gun && gap < 2)
+            pockets.take(*thing);
+        const bool near = objective.arena() || (sight.inView(*thing) && thing->failures == 0);
+        if (near && !sight.shunned(*thing) && (!nearest || gap < distanceTo(nearest->box, position())))
+            nearest = thing;
+    }
+    return nearest;
+}
+
+void Walker::chooseGround(Thing* foe, Thing* pickup) {
+    const bool desperate = pockets.roundsLeft() < 40;
+    if (pickup && (!foe || desperate)) {
+        sight.spend(*pickup, looksPerGround * lookTime, 8);
+        seek({Box::around(pickup->box.at({0.5f, 0}), {1.5f, 1}), "fetching " + pickup->name});
+    } else if (foe) {
+        seekFiringPosition(*foe);
+    } else if (const Lift* lift = stride().lift(); lift && lift->waiting()) {
+        seek({Box::around(lift->deck.at({0.5f, 1}), {0.2f, 1}), "trying to start a lift"});
+    } else {
+        seek(goal());
+    }
+    if (pockets.roundsLeft() == 0)
+        doing_ += ", out of ammunition";
+}
+
+void Walker::seek(const Goal& goal) {
+    doing_ = goal.reason;
+    route.seek([&](Vec2 feet) { return determination * distanceTo(goal.place, feet); });
+}
+
+void Walker::seekFiringPosition(const Thing& foe) {
+    constexpr float noLine = 60, closest = 9;
+    doing_ = fmt::format("fighting {} at {:.0f}, {:.0f}", foe.name, foe.centre().x, foe.box.min.y);
+    // Each time that it comes to nothing, it tries from nearer.
+    const float boldness = 1 + 0.5f * static_cast<float>(foe.failures % 4);
+    route.seek([&](Vec2 feet) {
+        const Muzzle muzzle = muzzleAt(feet);
+        const float gap = distanceTo(foe.box, muzzle.position);
+        // Less of the level shows behind the hero than ahead.
+        const bool behind = feet.x > foe.centre().x && !objective.arena();
+        const float furthest = muzzle.range * (behind ? 0.55f : 0.8f) / boldness;
+        const float misfit = std::max({gap - furthest, std::min(closest, furthest / 2) - gap, 0.0f});
+        return 3 * misfit + (gap <= muzzle.range && gunnery.opening(muzzle, foe.box) ? 0 : noLine);
+    });
+}
+
+void Walker::throwGrenade(const Thing& target) {
+    constexpr float armour = 900, throwLength = 19;
+    const Vec2 to = target.box.at({0.5f, 0}) - position();
+    const bool landsOnIt = std::abs(std::abs(to.x) - throwLength) < 2 + target.box.size().x / 2 && std::abs(to.y) < 3;
+    if (target.healthLeft < armour || !landsOnIt || std::abs(target.velocity.x) > 1 || pockets.grenades() == 0 ||
+        to.x * body->scale().x < 0 || footwork.move.way() != 0 || footwork.move.jump ||
+        world.clock.time < nextGrenadeAt)
+        return;
+    if (thumbs.press("Grenade"))
+        nextGrenadeAt = world.clock.time + 1.5;
+}
+
+} // namespace cinder::autoplay

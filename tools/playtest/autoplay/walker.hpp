@@ -1,0 +1,34 @@
+#pragma once
+
+#include "playtest/autoplay/footwork.hpp"
+#include "playtest/autoplay/player.hpp"
+#include "playtest/autoplay/pockets.hpp"
+
+namespace cinder::autoplay {
+
+/// The stand-in on foot. It deals with each enemy from a fair distance before it goes on.
+class Walker : public Player {
+public:
+    using Player::Player;
+
+private:
+    void think() override;
+    void steer() override;
+    void terrainChanged() override;
+
+    Stride stride() const;
+    Muzzle muzzleAt(Vec2 feet) const;
+    Thing* wantedPickup();
+    void chooseGround(Thing* foe, Thing* pickup);
+    void seek(const Goal& place);
+    void seekFiringPosition(const Thing& foe);
+    void throwGrenade(const Thing& target);
+
+    Pockets pockets{world, thumbs};
+    Route route{terrain};
+    Footwork footwork{route, random};
+    int looksSinceChoice = 0;
+    double airborneAt = 0, nextGrenadeAt = 0;
+};
+
+} // namespace cinder::autoplay

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "playtest/session.hpp"
+
+namespace cinder::playtest {
+
+/// The screenshots that `--shot` asks for.
+class Shots {
+public:
+    /// Each is "SECONDS:FILE.png". Throws `std::invalid_argument` for one that is not, or that comes after `latest`.
+    explicit Shots(const std::vector<std::string>& wanted, double latest = 1e6);
+
+    /// Call after every frame.
+    void takeDue(Session& session);
+    /// Logs an error for each that is still to be taken.
+    void reportMissed(Session& session) const;
+
+private:
+    std::multimap<long, std::string> files; ///< By frame.
+};
+
+} // namespace cinder::playtest
