@@ -27,7 +27,7 @@ local passed_on = piece.words "name health engage attack speed brain asleep carr
 local appearing = parts.playing(0.7, false, {
   alpha = { { 0, 0 }, { 0.35, 1 } }, colour = { { 0.15, "#1b1622" }, { 0.7, "#ffffff" } },
 })
-local rising = { length = 0.9, tracks = { Look = { y = { { 0, -5 }, { 0.9, 0, "out" } } } } }
+local rising = { length = 0.9, tracks = { Look = { scaleY = { { 0, 0.1 }, { 0.9, 1, "out" } } } } }
 
 local function out_of_the_dark(foe)
   return { name = "Entrance", components = { { "Group", order = order.enemies }, appearing }, children = { foe } }

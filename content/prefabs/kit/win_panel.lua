@@ -45,7 +45,7 @@ end
 
 --- A pip for each mission of the chapter or location, with those up to this one ticked off.
 local function campaign(mission)
-  local pips = { name = "Campaign", at = { 0, -104 }, spacing = 8, components = { { "Group" } } }
+  local pips = { name = "Campaign", at = { 0, -122 }, spacing = 8, components = { { "Group" } } }
   for number = mission.first, mission.last do
     local function face(name, tone, mark)
       return w.box { name = name, components = { w.frame("round", tone) }, mark }

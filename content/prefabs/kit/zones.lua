@@ -19,8 +19,8 @@ local kinds = {
   AICANVAS6 = { "CAR ai1 ai2 ai3 ai4", "Vert", "ai5 ai6", "ai7 ai8 ai9 ai10" },
   AICANVAS7 = { "a01 a02 a03", "Furg a1 a2 a3 a9 a11", "a4 a5 a6 a10", "a7 a8" },
   AICANVAS8 = { "a1 a2", "a3 a4", posts = {
-    { "juggernaut", field = "Robot1", lift = "Elevator1", shielded = 3.6 },
-    { "juggernaut", field = "Robot2", lift = "Elevator2", shielded = 4.1 },
+    { "juggernaut", field = "Robot1", lift = "Elevator1", shielded = 4.5 },
+    { "juggernaut", field = "Robot2", lift = "Elevator2", shielded = 5 },
   } },
   AICANVAS9 = { "a3 a4", "a1", "a5 a6", "a7", posts = {
     { "grenadier", field = "a8", door = "door3", shown_at = 0.2, shielded = 0.55 },
@@ -42,7 +42,7 @@ local kinds = {
 }
 
 local usual_width, widest_view, eye_level = 46, 66, 8.4
-local lift_drop, lift_speed = 25, 12.5
+local lift_drop, lift_speed = 25, 8.5
 
 --- The lift that brings a post's enemy down from above the view, or a stand-in for it.
 local function lift(level, post, at, robot)
