@@ -119,8 +119,8 @@ story { kit.bombing_run { 50 }, kit.bombing_run { 100, 92, 84 }, kit.demolition 
 each("ControlLevel2 ControlLevel25 ControlLevel6", function(kind) story { kit.finish { at = 50, kind = kind } } end)
 story {
   driven = true,
-  ground = { ground.flat(90), ground.hill(50, 4), ground.flat(60), ground.climb(20, 3), ground.pit(7), ground.step_down(3),
-    ground.flat(110) },
+  ground = { ground.flat(90), ground.hill(50, 4), ground.flat(30), ground.bridge(30), ground.climb(20, 3),
+    ground.step_down(3), ground.flat(110) },
   kit.fuel_drum(60), kit.ambush { at = 120, foes.rifleman(160), foes.pursuit_helicopter() },
   kit.barrier { at = 290, key = foes.jeep { at = 300, speed = 0 } },
 }

@@ -9,9 +9,12 @@ local props = require "prefabs.kit.props"
 local drawn = parts.drawn
 local hazards = {}
 
---- An area standing on its position that costs the hero 3, five times a second. `script` goes on its collider.
+local tall_harm = "Damage5"
+
+--- An area standing on its position that hurts five times a second: by 3, or by 5 if it is too high to be jumped.
+--- `script` goes on its collider.
 local function harm(width, height, script)
-  local area = parts.hurt("Damage3", { 0, height / 2 }, { width, height })
+  local area = parts.hurt(height > 4 and tall_harm or "Damage3", { 0, height / 2 }, { width, height })
   return parts.pulsing(parts.add(area, "components", script and { script } or false), 5)
 end
 
@@ -91,7 +94,7 @@ hazards.gas = piece.helper("gas", "at up on valve when", function(level, o)
     return level:cued(o, at[1] - 16, function() return cloud end)
   end
 
-  local area = { name = "Hurt", tag = "Damage3", layer = "Zone",
+  local area = { name = "Hurt", tag = tall_harm, layer = "Zone",
     components = { { "EdgeCollider", trigger = true, closed = true, points = { { -1, 0 }, { -1, 8 }, { 1, 8 }, { 1, 0 } } } } }
   parts.add(cloud, "children", parts.pulsing(area, 5))
   local open, shut = drawn("Open", "works/valve_open"), drawn("Shut", "works/valve_shut", { active = false })

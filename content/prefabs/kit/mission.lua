@@ -11,7 +11,6 @@ local world = require "prefabs.kit.world"
 local last_mission, chapter_length = 38, 10
 local run_out = 16       -- ground behind the usual finish
 local car_step = 0.6     -- the highest that a car gets up
-local car_jump = 7
 
 local checked = piece.helper("mission", world.options .. " driven free_camera story untitled")
 
@@ -27,9 +26,7 @@ end
 
 local function check_road(level)
   for _, gap in ipairs(level.land.gaps) do
-    local drop = gap.height - level.land:height_at(gap.right)
-    level:expect(gap.bridged or drop >= 1 and gap.right - gap.left <= car_jump + drop / 2,
-      "a car needs a bridge at x = %g, or a pit at most %g wide whose far side is lower", gap.left, car_jump)
+    level:expect(gap.bridged, "a car would wedge itself in the pit at x = %g: it needs a bridge", gap.left)
   end
   for _, line in ipairs(level.land.walks) do
     for index = 2, #line do
