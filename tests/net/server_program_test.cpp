@@ -19,7 +19,7 @@ TEST(ServerProgram, ServesUntilItIsTerminatedAndTellsItsClients) {
     if (child == 0) {
         alarm(60); // ends it even if this test dies
         dup2(errors[1], STDERR_FILENO);
-        execl(SERVER_PROGRAM, SERVER_PROGRAM, "--bind", "127.0.0.1", "--port", "0", nullptr);
+        execl("/bin/sh", "sh", "-c", "exec " SERVER_COMMAND " --bind 127.0.0.1 --port 0", nullptr);
         _exit(127);
     }
     close(errors[1]);
