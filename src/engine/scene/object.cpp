@@ -40,7 +40,7 @@ void Object::refreshShown() {
 }
 
 void Object::updateShown(std::vector<Component*>& affected) {
-    const bool shown = active_ && parent_ && parent_->shown_;
+    const bool shown = active_ && !dying && parent_ && parent_->shown_;
     if (shown == shown_)
         return;
     shown_ = shown;

@@ -160,6 +160,7 @@ private:
     Object* parent_ = nullptr;
     bool active_ = true;
     bool shown_ = false;
+    bool dying = false; ///< Its removal has begun, and no hook can show it again.
     bool kept = false;
     bool isRoot = false;
     mutable bool poseStale = true;

@@ -22,9 +22,7 @@ World::World(const Kinds& kinds, std::string dataDir, std::uint64_t seed)
 
 World::~World() {
     tracer = nullptr;
-    for (const auto& object : root_->children())
-        object->remove();
-    runRemovals();
+    removeTopObjects(true);
     root_.reset();
     scheduler.reset();
     systems.clear();
@@ -92,13 +90,12 @@ void World::runHooks(Roster<Component>& roster, void (Component::*hook)(float), 
 
 void World::runStarts() {
     // What a start hook shows joins the list, as a further batch.
-    for (std::size_t i = 0; i < starting.size();) {
+    while (!starting.empty()) {
         tellSystems(&System::beforeStarts);
-        for (const std::size_t batchEnd = starting.size(); i < batchEnd; ++i)
-            if (Component* component = starting[i].get())
+        for (const Ref<Component>& component : std::exchange(starting, {}))
+            if (component)
                 component->startIfLive();
     }
-    starting.clear();
 }
 
 void World::runRemovals() {
@@ -107,17 +104,25 @@ void World::runRemovals() {
         if (!object)
             continue;
         trace("removed", *object);
-        object->active_ = false;
+        object->dying = true;
         object->refreshShown();
         for (Component* component : object->findAllWithin<Component>())
             if (component->woken)
                 component->guarded([&] { component->destroy(); });
-        // A hook may have shown it again.
-        object->active_ = false;
-        object->refreshShown();
         object->detach();
     }
     removals.clear();
+}
+
+void World::removeTopObjects(bool keptOnesToo) {
+    // Whatever the dying objects copy in their last hooks goes too.
+    do {
+        runRemovals();
+        for (const auto& object : root_->children())
+            if (keptOnesToo || !object->kept)
+                object->remove();
+        std::ranges::reverse(removals);
+    } while (!removals.empty());
 }
 
 void World::pauseApp(bool paused) {
@@ -137,22 +142,20 @@ Object& World::copy(const Template& original, const Placement& placement, const 
         object.setRotation(*placement.rotation);
     if (placement.position)
         object.setPosition(*placement.position);
-    if (prepare)
-        prepare(object);
+    try {
+        if (prepare)
+            prepare(object);
+    } catch (...) {
+        object.remove();
+        throw;
+    }
     trace("spawned", object);
     object.refreshShown();
     return object;
 }
 
 void World::replaceScene(std::vector<std::unique_ptr<Object>> objects) {
-    // Whatever the dying objects copy in their last hooks goes too.
-    do {
-        runRemovals();
-        for (const auto& object : root_->children())
-            if (!object->kept)
-                object->remove();
-        std::ranges::reverse(removals);
-    } while (!removals.empty());
+    removeTopObjects(false);
     tellSystems(&System::sceneChanged);
 
     std::vector<Component*> shown;

@@ -173,6 +173,7 @@ private:
     void runHooks(Roster<Component>& roster, void (Component::*hook)(float), float dt);
     void runFixedSteps(double dt);
     void runRemovals();
+    void removeTopObjects(bool keptOnesToo);
     void indexTag(Object& object);
 
     const Kinds& kinds_;

@@ -74,6 +74,47 @@ TEST_F(Objects, PosesSurviveMirroringAndNewParents) {
     EXPECT_EQ(muzzle.position3(), point);
 }
 
+TEST_F(Objects, ACopyThatCannotBePreparedIsNotLeftBehind) {
+    stage.load(R"({ name = "A", components = { { "Probe", model = { name = "Copy" } } } })");
+    EXPECT_THROW(stage.world.copy(stage.get<Probe>("A").model, {}, [](Object& copy) { copy.get<Probe>(); }),
+                 MissingReference);
+    stage.frames(1);
+    EXPECT_FALSE(stage.has("Copy"));
+}
+
+/// Runs what the test gives it whenever it stops being live.
+struct Parting : Component {
+    void disable() override { lastWish(); }
+
+    std::function<void()> lastWish = [] {};
+};
+
+TEST(Removal, AHookCannotShowTheObjectAgain) {
+    Stage stage{[](Kinds& kinds) { kinds.add<Parting>("Parting"); }};
+    stage.load(R"({ name = "A", tag = "AI", components = { { "Parting" } } })");
+    Object& object = stage["A"];
+    object.get<Parting>().lastWish = [&] { object.show(); };
+    object.remove();
+    stage.frames(1);
+    EXPECT_TRUE(stage.world.allTagged("AI").empty());
+}
+
+TEST(Removal, WhatIsCopiedAsTheWorldEndsGetsItsLastHooksToo) {
+    bool disabled = false;
+    {
+        Stage stage{[](Kinds& kinds) {
+            kinds.add<Parting>("Parting");
+            kinds.add<Probe>("Probe");
+        }};
+        stage.load(R"({ name = "A", components = { { "Parting" },
+            { "Probe", model = { components = { { "Parting" } } } } } })");
+        stage.get<Parting>("A").lastWish = [&world = stage.world, &disabled, model = stage.get<Probe>("A").model] {
+            world.copy(model).get<Parting>().lastWish = [&disabled] { disabled = true; };
+        };
+    }
+    EXPECT_TRUE(disabled);
+}
+
 TEST_F(Objects, AShownObjectMakesItsCallsEachTime) {
     stage.load(R"({ name = "A", components = { { "WhenShown", delay = 0.5, calls = { { hide = ref "A" } } } } })");
     stage.run(1);
