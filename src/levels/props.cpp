@@ -28,6 +28,8 @@ public:
     void triggerBegan(const Contact& contact) override { take(row.onTrigger, contact); }
     void collisionBegan(const Contact& contact) override { take(row.onCollision, contact); }
 
+    void switchBarOff() { slider->widget()->switchOff(); }
+
 private:
     void take(const std::optional<Hits>& hits, const Contact& contact) {
         if (!hits)
@@ -66,7 +68,7 @@ std::vector<PropRow> props() {
         }},
         {.name = "Bocha2",
          .onCollision = {.bullet = 100, .bullet2 = 200, .bullet3 = 400},
-         .steps = {{onDeath, {show("elect"), removeNow(own)}}}},
+         .steps = {{onDeath, {show("elect"), removeNow(own), call(&Prop::switchBarOff)}}}},
         {.name = "Bocha3",
          .onTrigger = Hits{.bullet3 = 400, .knife = 500, .heroRocket = 500, .heroMissile = 500},
          .onCollision = {.bullet = 200, .bullet2 = 400, .bullet3 = 400, .heroRocket = 500, .heroMissile = 500},

@@ -20,6 +20,9 @@ public:
     void setMin(float min) { set(value_, min, max_); }
     void setMax(float max) { set(value_, min_, max); }
 
+    /// The bar that shows it, while that exists.
+    const Ref<Bar>& widget() const { return bar; }
+
 private:
     friend class Bar;
 
