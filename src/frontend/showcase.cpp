@@ -46,13 +46,19 @@ public:
 
     void frame(float) override {
         const auto& items = object().children();
-        const bool held = world().get<Input>().pointerHeld();
+        const Input& input = world().get<Input>();
+        const bool held = input.pointerHeld();
         if (held)
             heldAt = scrollbar->value();
         if (items.size() < 2)
             return;
 
         const float apart = 1.0f / static_cast<float>(items.size() - 1);
+        // The snapping would undo the list's own answer to the mouse wheel.
+        for (const Input::Event& event : input.events())
+            if (event.type == Input::Event::Type::wheel)
+                heldAt = glm::clamp(heldAt - event.notches * apart, 0.0f, 1.0f);
+
         for (std::size_t front = 0; front < items.size(); ++front) {
             const float place = apart * static_cast<float>(front);
             if (std::abs(heldAt - place) >= apart / 2)

@@ -96,7 +96,7 @@ local function slot(shelf, previews)
   return w.touch_area {
     name = shelf.open, at = { x, y }, size = { width, 152 }, sound = false, on_press = screen.go(shelf.open),
     components = { w.frame("card") },
-    w.image { picture = "ui/frames/glow", colour = "#5fd6ff60", size = { width - 20, 130 }, at = { 0, 12 } },
+    w.image { picture = "ui/frames/glow", colour = "#bfeeff90", size = { width - 20, 130 }, at = { 0, 12 } },
     w.label { text = shelf.title, font = 24, anchor = "bottom", at = { 0, 12 }, size = { width - 24, 34 } },
     previews,
   }

@@ -74,8 +74,8 @@ local function speech_bubble()
     emotes[i] = w.icon { name = "Emote" .. i, active = i == 1, icon = icon, size = 30, at = { 0, 34 } }
   end
   local pop = { { 0, 0 }, { 1, 0 }, { 1.4, 1, "back" }, { 4, 1 }, { 4.2, 0 }, { 7, 0 } }
-  return w.canvas { name = "Speech", world = true, order = order.bars, position = { hero_x + 2.6, 7.2 }, w.box {
-    size = 0, components = { motion.again({ scale = pop }) }, w.image { picture = "menus/parts/bubble" }, emotes,
+  return w.canvas { name = "Speech", world = true, order = order.bars, position = { hero_x + 2.2, 7.4 }, w.box {
+    size = 0, components = { motion.again({ scale = pop }) }, w.image { picture = "menus/parts/bubble", anchor = "bottom" }, emotes,
   } }
 end
 

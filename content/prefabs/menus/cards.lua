@@ -31,7 +31,7 @@ end
 --- Darkens a card's picture behind a padlock. It is placed from the card's foot, or from a widget that fills that.
 function cards.padlock()
   return w.image {
-    name = "Padlock", colour = "#0d0a1270", anchor = "top", pivot = "bottom", at = { 0, 10 },
+    name = "Padlock", colour = "#0d0a1230", anchor = "top", pivot = "bottom", at = { 0, 10 },
     size = { cards.width - 24, window_height - 64 },
     w.icon { icon = "lock", size = 54, anchor = "top_right", at = { -4, -6 } },
   }
@@ -45,7 +45,8 @@ function cards.card(o)
     w.label { text = o.title, font = 28, anchor = "top", at = { 0, -10 }, size = { cards.width - 24, 42 } },
     w.well {
       anchor = "top", at = { 0, -52 }, size = { cards.width - 20, window_height - 60 },
-      w.image { picture = "ui/frames/glow", colour = o.glow or "#5fd6ff70", size = 210 },
+      w.image { picture = "menus/shades/above", colour = "#5a78b0", stretch = true, margin = 5 },
+      w.image { picture = "ui/frames/glow", colour = o.glow or "#bfeeffb0", size = 210, at = { 0, 10 } },
       w.box { size = 0, at = o.picture_at or { 0, 12 }, o.picture },
       o.note and w.label {
         name = o.note[1], text = o.note[2], font = 19, bold = false, colour = "faint", anchor = "bottom",
@@ -59,11 +60,12 @@ function cards.card(o)
   }
 end
 
---- A row that scrolls sideways below the heading. `carousel` names the kind that makes it snap.
+--- A row below the heading, which scrolls sideways if it is long. `carousel` names the kind that makes it snap.
 function cards.shelf(o)
+  if #o.children <= 3 then return w.row { name = "Cards", at = { 0, -44 }, spacing = 20, children = o.children } end
   return w.scroll_list {
-    name = o.name or "Shelf", direction = "horizontal", margin = { 0, 56 }, at = { 0, -44 }, spacing = o.spacing or 20,
-    padding = o.padding or 32, align = "centre", content_name = o.content_name or "Cards", children = o.children,
+    name = "Shelf", direction = "horizontal", margin = { 0, 56 }, at = { 0, -44 }, spacing = o.spacing or 20,
+    padding = o.padding or 32, align = "centre", content_name = "Cards", children = o.children,
     content_components = {
       o.carousel and { o.carousel, scrollbar = ref "ScrollBar" } or false, o.content_components or false,
     },

@@ -24,7 +24,7 @@ local go_home = { { call = "Select", kind = "Selecthero" }, { show = ref "Freeru
 local function hero_card(number, hero, mark)
   local in_story = number <= last_story_hero
   return cards.card {
-    name = "Hero" .. number, title = hero.name, glow = not in_story and "#ffc23c80" or nil, foot = offers.hero(number),
+    name = "Hero" .. number, title = hero.name, glow = not in_story and "#ffc23cd0" or nil, foot = offers.hero(number),
     picture = figure.build(hero.look, { holds = camp.gun_of(number), clip = figure.clips.idle, scale = 1.35 }),
     picture_at = { -22, -82 }, note = not in_story and { "Note", words.survival_only } or nil,
     w.box { name = "Owned", active = number == 1, cards.button({ "SelectCharacter", playerIndex = number }, {
@@ -69,7 +69,7 @@ end
 local function cars()
   local pages, ticks = {}, {}
   for number, car in ipairs(garage) do
-    local tick = w.icon { name = "Mark", icon = "tick", size = 64, anchor = "top_right", at = { 18, 24 } }
+    local tick = w.icon { name = "Mark", icon = "tick", colour = w.colours.gold, size = 64, anchor = "top_right", at = { 18, 24 } }
     pages[number], ticks[number] = car_page(number, car, tick), ref(tick)
   end
   local function arrow(name, icon, step)

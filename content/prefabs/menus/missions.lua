@@ -35,15 +35,16 @@ local function tile(number, is_last, grid, star_before)
   local badge = w.icon {
     name = "Badge", icon = is_last and "skull" or "star", size = 50, anchor = "top_right", at = { 12, 14 },
   }
-  local lock = w.icon {
-    name = "Lock", active = false, icon = "lock", size = 50, anchor = "bottom_right", at = { 12, -8 },
+  local lock = w.card {
+    name = "Lock", active = false, w.label { text = number, font = 56, colour = "#8496b8", at = { 0, 4 } },
+    w.icon { icon = "lock", size = 48, anchor = "bottom_right", at = { 10, -8 } },
     components = { star_before and { "WhenShown", calls = { { hide = ref(star_before) } } } or false },
   }
   local button = w.button {
     name = "Mission" .. number, text = tostring(number), font = 56, tone = is_last and "danger" or "primary",
-    size = { 150, 124 }, on_press = { { call = "Mission" .. number, on = ref(grid) } }, badge, lock,
+    size = { 146, 120 }, on_press = { { call = "Mission" .. number, on = ref(grid) } },
   }
-  return button, lock, badge
+  return w.box { name = "Tile", size = { 150, 124 }, button, lock, badge }, button, lock, badge
 end
 
 -- Makes the page of a place, and enters its missions in the `grid` object's component.
@@ -52,12 +53,12 @@ local function page(place, name, grid, scene_prefix)
   local subtitle = loading.subtitle(place.title, false)
   table.insert(subtitles, subtitle)
   for number = place.first, place.last do
-    local button, lock
-    button, lock, star = tile(number, number == place.last, grid, star)
-    table.insert(tiles, button)
+    local whole, button, lock, badge = tile(number, number == place.last, grid, star)
+    star = badge
+    table.insert(tiles, whole)
     select["lev" .. number] = ref(starter(scene_prefix .. number, number, subtitle))
     if number > 1 then
-      table.insert(select.MissionsImage, ref(button))
+      table.insert(select.MissionsImage, ref(whole))
       table.insert(select.MissionsButtons, ref(button))
       table.insert(select.MissionsLockImage, ref(lock))
     end
@@ -65,10 +66,7 @@ local function page(place, name, grid, scene_prefix)
   return w.box {
     name = name, active = false,
     places.view(place, { width = 1900, scale = 1.15, count = 7, ground = 70 }), screen.heading(place.title),
-    w.plate {
-      at = { 0, -24 }, size = { 930, math.ceil(#tiles / 5) * 150 + 50 },
-      w.grid { columns = #tiles == 8 and 4 or 5, spacing = 26, children = tiles },
-    },
+    w.grid { at = { 0, -20 }, columns = #tiles == 8 and 4 or 5, spacing = 30, children = tiles },
   }
 end
 

@@ -1,8 +1,11 @@
 -- The options: language, sound, the layout of the controls, sharing, and wiping the save.
+local arsenal = require "prefabs.heroes.arsenal"
 local cards = require "prefabs.menus.cards"
 local common = require "text.common"
+local figure = require "prefabs.figure"
 local links = require "links"
 local motion = require "prefabs.menus.motion"
+local roster = require "prefabs.heroes.roster"
 local screen = require "prefabs.menus.screen"
 local sound_switches = require "prefabs.menus.sound_switches"
 local text = require "text"
@@ -119,7 +122,9 @@ local function layout_page()
       w.label { text = layout.title, anchor = "top", at = { 0, -16 }, size = { 260, 42 } },
       w.image {
         colour = "#7a5a7c", at = { 0, -28 }, size = { 264, 172 },
-        w.image { picture = "menus/shades/above", colour = "#33406e", stretch = true }, parts,
+        w.image { picture = "menus/shades/above", colour = "#33406e", stretch = true },
+        w.image { colour = "#3a2c34", anchor = "bottom", stretch = "x", size = 66 },
+        figure.build(roster[1].look, { holds = arsenal.Scar, position = { -24, -20 }, scale = 0.66 }), parts,
       },
       marks[("Con%doff"):format(i)], marks[("Con%don"):format(i)],
     }
