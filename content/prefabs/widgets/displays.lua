@@ -36,6 +36,10 @@ local function text_component(o, words)
   }
 end
 
+local whole = { "Rect", anchorMin = { 0, 0 }, anchorMax = { 1, 1 } }
+local language_loader = { { "Loadlanguage", languages = {} } }
+for i, language in ipairs(text.languages) do language_loader[1].languages[i] = ref(language) end
+
 function displays.label(o)
   local own = {
     name = "Label", options = "text font min_font bold colour outline align vertical_align wrap fit loader",
@@ -47,13 +51,11 @@ function displays.label(o)
 
   if o.fit then error("a translated label cannot take the size of its text", 2) end
   text.check(o.text)
-  local whole, languages = { "Rect", anchorMin = { 0, 0 }, anchorMax = { 1, 1 } }, {}
   own.children = {}
   for i, language in ipairs(text.languages) do
     own.children[i] = { name = language, active = i == 1, components = { whole, text_component(o, o.text[i]) } }
-    languages[i] = ref(language)
   end
-  own.components = o.loader ~= false and { { "Loadlanguage", languages = languages } }
+  own.components = o.loader ~= false and language_loader
   return base.widget(o, own)
 end
 

@@ -98,7 +98,8 @@ private:
     }
 
     lua_State* lua;
-    std::unordered_map<const void*, TablePtr> tables;
+    std::pmr::monotonic_buffer_resource scratch;
+    std::pmr::unordered_map<const void*, TablePtr> tables{1 << 15, &scratch};
     int depth = 0;
 };
 

@@ -157,10 +157,7 @@ void* Sandbox::allocate(void* sandbox, void* block, std::size_t oldSize, std::si
     if (newSize > memoryLimit - others)
         return nullptr;
     used = others + newSize;
-    if (newSize > 0)
-        return std::realloc(block, newSize);
-    std::free(block);
-    return nullptr;
+    return static_cast<Sandbox*>(sandbox)->pool.resize(block, oldSize, newSize);
 }
 
 void Sandbox::countInstructions(lua_State* lua, lua_Debug*) {

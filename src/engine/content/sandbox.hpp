@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/content/block_pool.hpp"
+
 // This is the build of Lua that unwinds with exceptions, so destructors run when a script fails.
 #include <lua.hpp>
 
@@ -33,6 +35,7 @@ private:
     static int loadModule(lua_State* lua);
 
     std::string contentDir;
+    BlockPool pool;
     std::size_t memoryUsed = 0;
     long instructionsRun = 0;
     std::unique_ptr<lua_State, decltype(&lua_close)> lua;
