@@ -2,6 +2,8 @@
 return require("text").rows {
   presents = { "presents", "представляет", "presenta", "präsentiert", "apresenta" },
   loading = { "Loading", "Загрузка", "Cargando", "Wird geladen", "A carregar" },
+  heading_out = { "On the way to the front", "В пути на фронт", "De camino al frente", "Auf dem Weg zur Front",
+    "A caminho da frente" },
   checking = { "Checking the connection…", "Проверка соединения…", "Comprobando la conexión…",
     "Verbindung wird geprüft…", "A verificar a ligação…" },
   offline = { "No connection", "Нет соединения", "Sin conexión", "Keine Verbindung", "Sem ligação" },

@@ -17,6 +17,9 @@ Stage::Stage(const std::function<void(Kinds&)>& addKinds, std::uint64_t seed)
     : kinds(allKinds()), world(kinds, testDataDir(), seed) {
     if (addKinds)
         addKinds(kinds);
+    world.provide<Web>(std::make_unique<StandInWeb>());
+    world.provide<Links>(std::make_unique<StandInLinks>());
+    world.provide<Clipboard>(std::make_unique<StandInClipboard>());
     world.provide<WallClock>(std::make_unique<StandInWallClock>());
     world.provide<Adverts>(std::make_unique<HouseAdverts>(world));
     world.provide<SignIn>(std::make_unique<LocalProfile>(world));

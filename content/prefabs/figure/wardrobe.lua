@@ -33,8 +33,7 @@ local function palette(look, cloth)
   return recolour
 end
 
---- The pictures of a look by part. Parts that it does without are missing.
-function wardrobe.pictures(look)
+local function dressed(look)
   local top, bottom, hat = palette(look), palette(look, look.trousers), palette(look, look.hat)
   local function picture(sheet, name, recolour)
     return name and { "figure/" .. sheet .. "/" .. name, recolour = recolour } or nil
@@ -52,6 +51,14 @@ function wardrobe.pictures(look)
     shin = picture("legs", legs[2], bottom),
     boot = "figure/legs/boot",
   }
+end
+
+local worn = {}
+
+--- The pictures of a look by part. Parts that it does without are missing. They are shared, so do not change them.
+function wardrobe.pictures(look)
+  worn[look] = worn[look] or dressed(look)
+  return worn[look]
 end
 
 return wardrobe

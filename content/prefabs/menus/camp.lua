@@ -12,10 +12,11 @@ local terrain = require "prefabs.kit.terrain"
 local w = require "prefabs.widgets"
 
 local theme = require("prefabs.themes").old_town.dusk
-local land = ground.lay { ground.flat(10) }
-local hero_x = -7.4
+local land = ground.lay { ground.flat(110) }
+local hero_x = -7.4 -- like everything in the camp, from its middle
 
 local camp = {
+  x = 100,
   emotes = { "heart", "star", "skull" },
   companions = {
     { name = "Doc", holds = arsenal.Mp5, look = { head = "fine", headgear = "beret", torso = "slim", pack = "medic" } },
@@ -24,10 +25,10 @@ local camp = {
   },
 }
 
-function camp.camera(o)
+function camp.camera(name, enabled, components)
   return {
-    name = o.name, tag = o.tag, position = { 0, 5.4 },
-    components = { { "Camera", height = 21, enabled = o.enabled }, o.sound or false },
+    name = name, tag = "MainCamera", position = { camp.x, 5.4 },
+    components = { { "Camera", height = 21, enabled = enabled }, components },
   }
 end
 
@@ -49,14 +50,19 @@ local function flight(drift, position, scale)
 end
 
 function camp.scenery()
+  local x = camp.x
   return { name = "Camp", children = {
     backdrop(theme, land, 3), terrain(theme, land),
-    scenery(theme, land, { seed = 2, clear = { { -15, 14 } }, landmarks = { { "broken_wall", -13 }, { "rubble", 1 } } }),
-    flight({ "ScrollLevel", scrollspeed = -2.2 }, { -262, 13.4 }, 0.16),
-    flight({ "Scroll", scrollspeed = 1.1 }, { -32, 11.5 }, { -0.11, 0.11 }),
-    prop("sandbags", -2.6), prop("drum", 1.6), prop("crate", -15.4),
-    effects.fire { at = { 1.6, 2.4 }, size = 0.6 }, effects.smoke { at = { 1.6, 4.4 }, size = 0.6 },
-    effects.smoke { at = { 15, 3 }, size = 1.4 },
+    scenery(theme, land, {
+      seed = 2, clear = { { x - 15, x + 14 } },
+      landmarks = { { "fountain", 48 }, { "bakery", 68 }, { "broken_wall", x - 13 }, { "rubble", x + 8 } },
+    }),
+    flight({ "ScrollLevel", scrollspeed = -2.2 }, { x - 262, 13.4 }, 0.16),
+    flight({ "Scroll", scrollspeed = 1.1 }, { x - 32, 11.5 }, { -0.11, 0.11 }),
+    { name = "Fireside", position = { x, 0 }, children = {
+      prop("sandbags", -2.6), prop("drum", 1.6), prop("crate", -15.4),
+      effects.fire { at = { 1.6, 2.4 }, size = 0.6 }, effects.smoke { at = { 1.6, 4.4 }, size = 0.6 },
+    } },
   } }
 end
 
@@ -90,7 +96,7 @@ function camp.hero()
     companions[i] = standing(companion.name, companion.look, companion.holds, hero_x - 4.6, 1.3)
   end
   return {
-    name = "Ferstmenu", components = { { "LoadCharacter", players = choices } },
+    name = "Ferstmenu", position = { camp.x, 0 }, components = { { "LoadCharacter", players = choices } },
     children = { companions, models, speech_bubble() },
   }
 end

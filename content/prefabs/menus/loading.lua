@@ -36,7 +36,7 @@ loading.tips = #tips
 function loading.tip(number, active)
   return w.label {
     name = "Tip", active = active, text = words["tip_" .. tips[number % #tips + 1]], font = 26, bold = false,
-    colour = "faint", anchor = "bottom", at = { 0, 26 }, size = { 1180, 48 },
+    colour = "faint", anchor = "bottom", at = { 0, 20 }, size = { 1180, 48 },
   }
 end
 
@@ -50,25 +50,30 @@ function loading.subtitle(text, active)
   }
 end
 
---- All that a loading screen shows but its title and its tip, with the `Progress` and the `Percent` for a loader.
---- Until the loader has something to say, the bar creeps along for `wait` seconds.
-function loading.picture(wait)
+--- The bar, with the `Progress` and the `Percent` for a loader. Until that has something to say, the bar creeps along
+--- for `wait` seconds.
+function loading.bar(caption, wait)
   local function fill(name, fields, components)
     return w.box {
       name = name, anchor = "left", at = { 3, 0 }, size = { 714, 22 },
       components = { w.frame("fill", "gold", fields), components or false },
     }
   end
+  return w.box {
+    name = "Track", anchor = "bottom", at = { 0, 78 }, size = { 720, 28 }, components = { w.frame("track") },
+    fill("Creep", nil, motion.once { scaleX = { { 0, 0.02 }, { wait, 0.88, "linear" } } }),
+    fill("Progress", { fill = 0 }),
+    w.label { text = caption, align = "left", anchor = "top_left", at = { 4, 42 }, size = { 560, 40 } },
+    w.label { name = "Percent", align = "right", anchor = "top_right", at = { -4, 42 }, size = { 140, 40 } },
+  }
+end
+
+--- All that a loading screen shows but its title and its tip.
+function loading.picture()
   return {
     brand.night(), runner(),
     w.image { name = "Ground", colour = "#14101c", anchor = "bottom", stretch = "x", size = ground_line },
-    w.box {
-      name = "Track", anchor = "bottom", at = { 0, 88 }, size = { 720, 28 }, components = { w.frame("track") },
-      fill("Creep", nil, motion.once { scaleX = { { 0, 0.02 }, { wait, 0.88, "linear" } } }),
-      fill("Progress", { fill = 0 }),
-      w.label { text = words.loading, align = "left", anchor = "top_left", at = { 4, 44 }, size = { 400, 40 } },
-      w.label { name = "Percent", align = "right", anchor = "top_right", at = { -4, 44 }, size = { 200, 40 } },
-    },
+    loading.bar(words.loading, 3),
   }
 end
 
@@ -84,7 +89,7 @@ function loading.screen(o)
   return w.canvas {
     name = o.name or "Loading", active = o.active or false, order = 100,
     components = { o.scene and loading.loader(o.scene) or false },
-    loading.picture(3),
+    loading.picture(),
     o.title and loading.title(o.title) or brand.logo { at = { 0, 180 }, scale = 0.9 },
     o.subtitle and loading.subtitle(o.subtitle) or false,
     loading.tip(o.scene or 0),

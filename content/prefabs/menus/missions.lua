@@ -15,7 +15,7 @@ local numbers, subtitles, tips, starters = {}, {}, {}, {}
 for number = 1, 38 do numbers[number] = loading.title(text.format(common.mission, number), false) end
 for number = 1, loading.tips do tips[number] = loading.tip(number, false) end
 local loading_screen = w.canvas {
-  name = "Mission loading", active = false, order = 100, children = { loading.picture(3), numbers, subtitles, tips },
+  name = "Mission loading", active = false, order = 100, children = { loading.picture(), numbers, subtitles, tips },
 }
 
 local function starter(scene, number, subtitle)

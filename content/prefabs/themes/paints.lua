@@ -34,8 +34,7 @@ local function seen(paint, hour, air)
   return colour.mix(colour.mix(lit, hour.shadow, air.shadow), hour.haze, air.haze)
 end
 
---- The recolouring that shows a whole picture as `seen` shows one paint. What glows shines through the dark.
-function paints.recolour(hour, air)
+local function recolouring(hour, air)
   local changes = {}
   for _, material in pairs(materials) do
     for _, paint in ipairs(material) do
@@ -50,6 +49,17 @@ function paints.recolour(hour, air)
   end
   changes[lamp] = hour.lamps and shining(lamp, 0.5) or changes[materials.glass[3]]
   return changes
+end
+
+local worked_out = {} -- by hour, then by air
+
+--- The recolouring that shows a whole picture as `seen` shows one paint. What glows shines through the dark.
+--- It is shared, so do not change it.
+function paints.recolour(hour, air)
+  worked_out[hour] = worked_out[hour] or {}
+  local known, key = worked_out[hour], air.shadow .. " " .. air.haze
+  known[key] = known[key] or recolouring(hour, air)
+  return known[key]
 end
 
 return paints

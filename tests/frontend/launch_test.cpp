@@ -1,0 +1,86 @@
+#include "engine/audio/audio.hpp"
+#include "engine/ui/image.hpp"
+#include "engine/ui/rect.hpp"
+#include "engine/ui/text.hpp"
+#include "frontend/menu_stage.hpp"
+#include "services/stand_ins.hpp"
+#include "support/times.hpp"
+
+namespace cinder::frontend {
+namespace {
+
+using namespace testing;
+using State = WebRequest::State;
+
+StandInWeb& web(Stage& stage) {
+    return static_cast<StandInWeb&>(stage.world.get<Web>());
+}
+
+TEST(Launch, GoesFromTheLogoToTheMenuOnTimeAndStopsAskingAtTheFirstAnswer) {
+    MenuStage stage;
+    web(stage).outcomes = {State::Failed};
+    stage.open("Logo");
+    stage.awaitMenu();
+
+    EXPECT_THAT(stage.timesOf("on", "Curtain", "Animator"), at({6}));
+    EXPECT_THAT(stage.timesOf("scene", "Check"), at({8}));
+    EXPECT_THAT(stage.timesOf("scene", "MainMenu"), at({11.15}, 0.2));
+    EXPECT_THAT(web(stage).requested, ElementsAre(StartsWith("http://"), StartsWith("https://")));
+}
+
+TEST(Launch, WithNoAnswerItSaysSoAndWaits) {
+    MenuStage stage;
+    web(stage).outcomes.assign(5, State::Failed);
+    stage.open("Check");
+    stage.run(20);
+
+    EXPECT_EQ(stage.scene(), "Check");
+    EXPECT_THAT(web(stage).requested, SizeIs(5));
+    EXPECT_TRUE(stage.shows("Offline"));
+    EXPECT_FALSE(stage.shows("Checking"));
+}
+
+TEST(Launch, APlayerNeedNotWaitForASiteThatHangs) {
+    MenuStage stage;
+    web(stage).outcomes = {State::Pending};
+    stage.open("Check");
+    stage.run(2);
+    stage.go("Play offline", 3.5);
+
+    EXPECT_EQ(stage.scene(), "MainMenu");
+    EXPECT_THAT(web(stage).requested, SizeIs(1));
+}
+
+TEST(Launch, ALoadingScreenCountsUpToAHundred) {
+    MenuStage stage;
+    stage.load(R"(require("prefabs.menus.loading").screen { scene = 0, active = true })");
+    std::string percent;
+    float fill = 0;
+    while (stage.scene() != "Logo" && stage.world.clock.time < 5) {
+        percent = stage.get<Text>("Percent").text();
+        fill = stage.get<Image>("Progress").fill();
+        stage.frames(1);
+    }
+    EXPECT_EQ(percent, "100%");
+    EXPECT_FLOAT_EQ(fill, 1);
+}
+
+TEST(Launch, TheMenuIsSilentAndOutOfReachForSevenSeconds) {
+    MenuStage stage;
+    stage.open("MainMenu");
+    stage.run(6.9);
+    EXPECT_THAT(stage.timesOf("hidden", "Main camera"), at({0.3}));
+    EXPECT_THAT(stage.timesOf("on", "Play", "Button"), at({2.77}));
+    EXPECT_EQ(stage.get<Rect>("Strip").offset().y, 24);
+    EXPECT_FALSE(stage.canTap("Play"));
+    EXPECT_EQ(stage.world.get<Audio>().gainOf("music/menu"), 0);
+
+    stage.run(0.3);
+    EXPECT_EQ(stage.get<Text>("Start screen/Percent").text(), "90%");
+    EXPECT_FALSE(stage.shows("Start camera"));
+    EXPECT_TRUE(stage.canTap("Play"));
+    EXPECT_GT(stage.world.get<Audio>().gainOf("music/menu"), 0);
+}
+
+} // namespace
+} // namespace cinder::frontend

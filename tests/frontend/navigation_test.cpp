@@ -1,0 +1,203 @@
+#include "engine/audio/sound_source.hpp"
+#include "engine/render/screen.hpp"
+#include "engine/ui/button.hpp"
+#include "frontend/menu_stage.hpp"
+#include "services/stand_ins.hpp"
+#include "support/times.hpp"
+
+#include <set>
+
+namespace cinder::frontend {
+namespace {
+
+using namespace testing;
+
+/// Every screen, by the taps that lead to it from the main one. A tap that ends in "!" starts a transition.
+const std::vector<std::vector<std::string>> routes{
+    {"Option"},
+    {"Option", "Controls"},
+    {"Option", "Wipe"},
+    {"Selectheros!"},
+    {"Texnik!"},
+    {"Shop"},
+    {"RewardButton"},
+    {"Monetsz"},
+    {"Headquarters", "Tab2", "Tab3", "Tab1"},
+    {"Arsenal", "Selectheros!"},
+    {"Arsenal", "Oneguns"},
+    {"Arsenal", "Twoguns"},
+    {"Arsenal", "Knightsguns"},
+    {"Arsenal", "Armguns"},
+    {"Arsenal", "Healthguns"},
+    {"Arsenal", "Sckills"},
+    {"Arsenal", "Emote"},
+    {"Play", "PanelStory!", "Chapter1"},
+    {"Play", "PanelStory!", "Chapter3"},
+    {"Play", "Survival!", "Location1"},
+    {"Play", "Arena!"},
+};
+
+void follow(MenuStage& stage, std::string tap) {
+    const bool slow = tap.ends_with('!');
+    stage.go(slow ? tap.substr(0, tap.size() - 1) : tap, slow ? MenuStage::transition : MenuStage::popUp);
+}
+
+/// The screens and pop-ups that can be seen.
+std::set<std::string> inView(MenuStage& stage) {
+    std::set<std::string> names;
+    for (const char* holder : {"Menu", "Selectguns"})
+        for (const auto& child : stage[holder].children())
+            if (child->shown() && child->scale().x > 0)
+                names.insert(child->name());
+    return names;
+}
+
+struct Display {
+    int language;
+    Vec2 size;
+};
+
+class EveryScreen : public TestWithParam<Display> {};
+
+TEST_P(EveryScreen, FitsItsTextsAndLeadsBackToTheMainScreenAlone) {
+    MenuStage stage;
+    stage.world.get<Screen>().size = GetParam().size;
+    stage.prefs().set(saved::chosenLanguage, GetParam().language);
+    stage.openMenu();
+    const auto home = inView(stage);
+
+    for (const auto& route : routes) {
+        SCOPED_TRACE(PrintToString(route));
+        for (const std::string& tap : route) {
+            follow(stage, tap);
+            EXPECT_THAT(stage.overflowingTexts(), IsEmpty());
+        }
+        for (std::size_t depth = 0; depth < route.size(); ++depth)
+            stage.back();
+        ASSERT_EQ(inView(stage), home);
+        ASSERT_TRUE(stage.shows("Ferstmenu"));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Menu, EveryScreen,
+                         Values(Display{1, {1280, 720}}, Display{2, {1024, 768}}, Display{3, {1280, 720}},
+                                Display{4, {2520, 1080}}, Display{5, {1280, 720}}),
+                         [](const auto& test) { return "Language" + std::to_string(test.param.language); });
+
+TEST(Menu, ScreensSwapBehindTheOverlayAndPopUpsComeInBehindTheVeil) {
+    MenuStage stage;
+    stage.openMenu();
+    const double pressed = stage.world.clock.time;
+    stage.go("Selectheros", MenuStage::transition);
+    EXPECT_THAT(stage.timesOf("shown", "PlayersSelect"), at({pressed + 1.33}));
+    EXPECT_THAT(stage.timesOf("hidden", "Animscene"), at({pressed + 2.69}));
+    stage.back();
+
+    stage.go("Option", 0.5);
+    EXPECT_GT(stage["Paneloption"].scale().x, 1);
+    EXPECT_FALSE(stage.canTap("Controls"));
+    stage.run(0.3);
+    EXPECT_EQ(stage["Paneloption"].scale().x, 1);
+    EXPECT_TRUE(stage.canTap("Controls"));
+    stage.press(Key::escape);
+    EXPECT_EQ(stage["Paneloption"].scale().x, 0);
+}
+
+TEST(Menu, TheLinkUnlocksTheSecondHeroAfterThreeSeconds) {
+    MenuStage stage;
+    stage.openMenu();
+    stage.go("Selectheros", MenuStage::transition);
+    stage.go("Hero2/Hint", 2.8);
+    EXPECT_THAT(static_cast<StandInLinks&>(stage.world.get<Links>()).opened, SizeIs(1));
+    EXPECT_TRUE(stage.prefs().isSet(saved::heroes[1].owned));
+    EXPECT_FALSE(stage.canTap("Hero2/Player2"));
+    stage.run(0.4);
+    EXPECT_TRUE(stage.canTap("Hero2/Player2"));
+}
+
+TEST(Menu, TheLastSixHeroesCannotEnterTheStory) {
+    MenuStage stage;
+    stage.prefs().set(saved::chosenHero, 15);
+    stage.openMenu();
+    const auto storyOpen = [&] {
+        stage.go("Play");
+        const bool open = stage["PanelStory"].get("Button").enabled();
+        EXPECT_NE(stage.shows("PanelStory/Block"), open);
+        stage.back();
+        return open;
+    };
+    EXPECT_FALSE(storyOpen());
+
+    stage.go("Texnik", MenuStage::transition);
+    stage.go("Car1", MenuStage::transition);
+    EXPECT_FALSE(storyOpen()) << "a car does not change the hero";
+
+    stage.go("Selectheros", MenuStage::transition);
+    stage.go("Hero1/Player1", MenuStage::transition);
+    EXPECT_TRUE(storyOpen());
+}
+
+TEST(Missions, EachGridOpensAsFarAsItsOwnProgress) {
+    MenuStage stage;
+    stage.prefs().set(saved::lastMission, 11);
+    stage.prefs().set(saved::lastSurvivalMission[1], 2);
+    stage.prefs().set(saved::lastSurvivalMission[2], 999);
+    stage.openMenu();
+
+    const std::pair<const char*, bool> cases[] = {
+        {"MissionPanel2/Mission11", true},    {"MissionPanel2/Mission12", false},  {"MissionServival1/Mission1", true},
+        {"MissionServival1/Mission2", false}, {"MissionServival2/Mission2", true}, {"MissionServival2/Mission3", false},
+        {"MissionServival3/Mission10", true},
+    };
+    for (const auto& [mission, open] : cases) {
+        EXPECT_EQ(stage.get<Button>(mission).interactable, open) << mission;
+        EXPECT_EQ(stage[mission].parent()->findBelow("Lock")->active(), !open) << mission;
+    }
+}
+
+TEST(Missions, AButtonStartsItsOwnMissionOnly) {
+    MenuStage stage;
+    stage.prefs().set(saved::lastMission, 2);
+    stage.openMenu();
+    for (const char* tap : {"Play", "PanelStory!", "Chapter1", "MissionPanel1/Mission2"})
+        follow(stage, tap);
+    EXPECT_FALSE(stage.shows("Menu"));
+    EXPECT_TRUE(stage.get<SoundSource>("Main camera").mute);
+    stage.run(3);
+    EXPECT_EQ(stage.scene(), "Level2");
+}
+
+TEST(Missions, TheListOfLevelsSeedsItsFlagsOnceAndLoadsByName) {
+    MenuStage stage;
+    stage.openMenu();
+    EXPECT_EQ(stage.prefs().get(IntKey{"Level1"}), 1);
+    EXPECT_EQ(stage.prefs().get(IntKey{"Level2", -1}), 0);
+
+    stage.prefs().set(IntKey{"Level2"}, 1);
+    stage.openMenu();
+    stage.go("Headquarters");
+    const auto& buttons = stage["Level list"].children();
+    EXPECT_FALSE(buttons[2]->get<Button>().interactable);
+    stage.hands.tap(*buttons[1]);
+    stage.frames(3);
+    EXPECT_EQ(stage.scene(), "Level2");
+}
+
+TEST(Missions, WipingTheSaveAsksFirst) {
+    MenuStage stage;
+    stage.prefs().set(saved::lastMission, 9);
+    stage.prefs().set(saved::coins, 500);
+    stage.openMenu();
+    for (const char* tap : {"Option", "Wipe", "Wipe question/No", "Wipe"})
+        stage.go(tap);
+    EXPECT_EQ(stage.prefs().get(saved::lastMission), 9);
+
+    stage.go("Wipe question/Yes");
+    stage.awaitMenu();
+    stage.world.quitApp();
+    EXPECT_EQ(stage.prefs().get(saved::coins), 0);
+    EXPECT_FALSE(stage.get<Button>("MissionPanel1/Mission2").interactable);
+}
+
+} // namespace
+} // namespace cinder::frontend
