@@ -60,11 +60,10 @@ void Attempt::noteHarm() {
             world.tracer("hurt", cause, fmt::format("{:.0f}", harm));
     }
     place = player->position();
-    if (doing != player->doing()) {
-        doing = player->doing();
-        if (world.tracer)
-            world.tracer("doing", fmt::format("{:.0f}, {:.0f}", place.x, place.y), doing);
-    }
+    const std::string before = std::exchange(doing, player->doing());
+    // An enemy that has only moved is no news.
+    if (world.tracer && before.substr(0, before.find(" at ")) != doing.substr(0, doing.find(" at ")))
+        world.tracer("doing", fmt::format("{:.0f}, {:.0f}", place.x, place.y), doing);
 }
 
 std::string Attempt::story() const {

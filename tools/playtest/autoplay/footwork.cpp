@@ -21,7 +21,7 @@ Danger trackShot(const Thing& shot, const Terrain& terrain) {
     while (danger.areas.size() < horizonSteps) {
         velocity.y -= shot.gravity * Stride::stepTime;
         const Vec2 next = at + velocity * Stride::stepTime;
-        if (terrain.blocked(next.x, next.y, next.y) || terrain.floor(next.x, next.y - 0.4f, at.y))
+        if (terrain.stopsShot(at, next, shot.box.size().y / 2))
             break;
         at = next;
         danger.areas.push_back(Box::around(at, size));

@@ -19,7 +19,8 @@ std::optional<Gunnery::Aim> Gunnery::choose(const Muzzle& muzzle, bool heldUp) {
     std::optional<Aim> aim;
     float best = Physics::unbounded;
     for (Thing* thing : sight.things()) {
-        if (!sight.inView(*thing) || sight.shunned(*thing) || distanceTo(thing->box, muzzle.position) > muzzle.range)
+        if (!sight.inView(*thing) || (thing->shotInVain && sight.shunned(*thing)) ||
+            distanceTo(thing->box, muzzle.position) > muzzle.range)
             continue;
         const std::optional<float> order = rank(*thing, muzzle.position, heldUp);
         if (!order || *order >= best)

@@ -56,7 +56,8 @@ Thing* Player::shoot(const Muzzle& muzzle) {
     thumbs.aim(aim ? std::optional{aim->direction} : std::nullopt);
     if (!aim)
         return nullptr;
-    sight.spend(*aim->target, lookTime, 4);
+    if (sight.spend(*aim->target, lookTime, 4))
+        aim->target->shotInVain = true;
     return aim->target;
 }
 
@@ -71,15 +72,15 @@ Thing* Player::opponent(Thing* target) const {
             (!nearest || distanceTo(thing->box, position_) < distanceTo(nearest->box, position_)))
             nearest = thing;
     // Getting a line on it may take a climb, and so gets more time than shooting at it.
-    if (nearest && !target)
-        sight.spend(*nearest, lookTime / 2, 4);
+    if (nearest && !target && sight.spend(*nearest, lookTime / 2, 4))
+        nearest->shotInVain = false;
     return nearest;
 }
 
 Goal Player::goal() {
     Goal next = objective.next(position_);
     // On the open road the hold-up may be no more than a slow lift.
-    const double patience = objective.arena() || objective.shutIn() ? restless : 4 * restless;
+    const double patience = objective.arena() || objective.shutIn() ? 2 * restless : 4 * restless;
     const bool searching = stalledFor() > patience || doing_.starts_with("looking for");
     return fights() && searching ? objective.straggler(position_).value_or(next) : next;
 }

@@ -163,6 +163,7 @@ void Sight::watch(Thing& thing, const Collider& collider) {
     if (thing.health && thing.health->healthLeft() < std::exchange(thing.healthLeft, thing.health->healthLeft())) {
         lastHit_ = now;
         thing.effort = 0;
+        thing.shunnedUntil = 0;
     }
     if (const Component* valve = collider.object().find("VENTIL"); valve && !valve->live())
         thing.sort = Sort::scenery;
@@ -179,13 +180,14 @@ bool Sight::forgotten(const Thing& thing) const {
     }
 }
 
-void Sight::spend(Thing& thing, float seconds, float patience) const {
+bool Sight::spend(Thing& thing, float seconds, float patience) const {
     thing.effort += seconds;
     if (thing.effort < patience)
-        return;
+        return false;
     thing.effort = 0;
     thing.shunnedUntil = now + (thing.key ? 0.5 : 6.0 * (1 + thing.failures));
     ++thing.failures;
+    return true;
 }
 
 std::string Sight::shooterOf(const Thing& shot) const {

@@ -40,6 +40,7 @@ struct Thing {
     float effort = 0; ///< Seconds spent on it to no effect.
     int failures = 0;
     double shunnedUntil = 0;
+    bool shotInVain = false; ///< Otherwise it is only not worth going after, and still worth a shot.
 
     Vec2 centre() const { return box.centre(); }
 };
@@ -55,8 +56,9 @@ public:
     const std::vector<Thing*>& things() const { return noticed; }
     bool inView(const Thing& thing) const { return thing.lastSeen == now; }
     bool shunned(const Thing& thing) const { return thing.shunnedUntil > now; }
-    /// Counts time spent on it. Beyond `patience` with nothing to show for it, it is left alone for a while.
-    void spend(Thing& thing, float seconds, float patience) const;
+    /// Counts time spent on it. Beyond `patience` with nothing to show for it, it is left alone for a while,
+    /// and this returns true.
+    bool spend(Thing& thing, float seconds, float patience) const;
 
     /// When something last lost health before the player's eyes.
     double lastHit() const { return lastHit_; }

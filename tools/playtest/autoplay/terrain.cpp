@@ -79,7 +79,7 @@ void Terrain::sound(float height) {
                                    -hit.normal.x / std::max(hit.normal.y, 0.5f)});
         for (const Box& barrier : barriers)
             if (x >= barrier.min.x && x <= barrier.max.x)
-                ledges_.push_back({x, barrier.min.y, barrier.max.y, Ledge::Sort::solid});
+                ledges_.push_back({x, barrier.min.y, barrier.max.y, Ledge::Sort::fence});
         addLiftPaths(x);
     }
     firstOfColumn.back() = ledges_.size();
@@ -113,7 +113,16 @@ std::span<const Ledge> Terrain::column(float x) const {
 
 bool Terrain::blocked(float x, float low, float high) const {
     return std::ranges::any_of(column(x), [&](const Ledge& ledge) {
-        return ledge.sort == Ledge::Sort::solid && ledge.top > low && ledge.bottom < high;
+        const bool wall = ledge.sort == Ledge::Sort::solid || ledge.sort == Ledge::Sort::fence;
+        return wall && ledge.top > low && ledge.bottom < high;
+    });
+}
+
+bool Terrain::stopsShot(Vec2 from, Vec2 to, float radius) const {
+    return std::ranges::any_of(column(to.x), [&](const Ledge& ledge) {
+        const bool inTheWay = ledge.sort == Ledge::Sort::solid ? ledge.bottom < to.y + radius
+                                                               : ledge.sort == Ledge::Sort::deck && ledge.top <= from.y;
+        return inTheWay && ledge.top > to.y - radius;
     });
 }
 
@@ -137,7 +146,7 @@ bool Terrain::clear(Vec2 from, Vec2 to) const {
     constexpr float berth = 0.25f;
     for (Vec2 at = from; at != to;) {
         const Vec2 next = moveTowards(at, to, 1.5f * columnWidth);
-        if (blocked(next.x, next.y - berth, next.y + berth) || floor(next.x, next.y - berth / 2, at.y))
+        if (stopsShot(at, next, berth))
             return false;
         at = next;
     }

@@ -17,6 +17,7 @@ inline Box boxOf(const Collider& collider) {
 struct Ledge {
     enum class Sort {
         solid,
+        fence,    ///< Shots pass through it.
         deck,     ///< Solid from above only.
         liftPath, ///< Thin air, through which a lift passes.
     };
@@ -57,6 +58,8 @@ public:
 
     /// Whether something solid is between these heights.
     bool blocked(float x, float low, float high) const;
+    /// Whether a shot that flies this short way, and is this thick, hits the ground.
+    bool stopsShot(Vec2 from, Vec2 to, float radius) const;
     /// The highest top between these heights.
     std::optional<float> floor(float x, float low, float high) const;
     /// Whether a step to either side would be a step into the air.
