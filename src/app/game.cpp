@@ -11,6 +11,7 @@
 #include "net/scene/network.hpp"
 
 #include <SDL_events.h>
+#include <SDL_touch.h>
 
 #include <random>
 #include <thread>
@@ -20,6 +21,15 @@ namespace {
 
 using Seconds = std::chrono::duration<double>;
 using Stopwatch = std::chrono::steady_clock;
+
+/// A touch pad is a touch device too, but not a direct one.
+bool hasTouchScreen() {
+    for (int index = 0; index < SDL_GetNumTouchDevices(); ++index)
+        if (const SDL_TouchID id = SDL_GetTouchDevice(index);
+            id != SDL_MOUSE_TOUCHID && SDL_GetTouchDeviceType(id) == SDL_TOUCH_DEVICE_DIRECT)
+            return true;
+    return false;
+}
 
 class Loop {
 public:
@@ -91,6 +101,7 @@ void play(const Settings& settings) {
     scenes.open(settings.scene.empty() ? scenes.list().front().name : settings.scene);
 
     Window window{"Cinderfront", settings.size};
+    world.get<Input>().hasTouchScreen = hasTouchScreen();
     Loop{world, window}.run();
     world.quitApp();
 }

@@ -59,6 +59,8 @@ public:
     bool pointerHeld() const { return !touches_.empty(); }
     /// The mouse has moved or clicked since a finger last came down.
     bool mouseInUse() const { return mouseInUse_; }
+    /// Set by the window.
+    bool hasTouchScreen = false;
 
     // For the widgets.
 
