@@ -21,5 +21,7 @@ return {
     Debris = { "Ground" },
     Wheel = { "Ground" },
     Shield = { "EnemyShot", "Missile" },
+    Fighter = { "Ground" },                     -- in the arenas; they run through each other
+    ArenaZone = { "Fighter" },                  -- pick-ups, jump pads and portals
   },
 }

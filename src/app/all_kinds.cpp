@@ -11,6 +11,7 @@
 #include "frontend/frontend_kinds.hpp"
 #include "hero/hero_kinds.hpp"
 #include "levels/level_kinds.hpp"
+#include "match/match_kinds.hpp"
 #include "net/scene/net_kinds.hpp"
 
 namespace cinder {
@@ -29,6 +30,7 @@ Kinds allKinds() {
     economy::addEconomyKinds(kinds);
     addHeroKinds(kinds);
     frontend::addFrontendKinds(kinds);
+    match::addMatchKinds(kinds);
     return kinds;
 }
 

@@ -3,6 +3,8 @@
 #include "engine/audio/sound_source.hpp"
 #include "engine/scene/world.hpp"
 
+#include <algorithm>
+
 namespace cinder::match {
 
 /// The tags that only the match uses.
@@ -27,6 +29,12 @@ const T& anyOf(const std::vector<T>& list, Random& random) {
 inline void playAnyOf(const std::vector<Sound>& sounds, SoundSource& source) {
     if (!sounds.empty())
         source.playOnce(anyOf(sounds, source.world().random));
+}
+
+/// For the objects that scene data may leave out.
+inline void showIfSet(const Ref<Object>& object, bool shown) {
+    if (object)
+        object->setActive(shown);
 }
 
 /// Logs that something a peer sent made no sense and was dropped.

@@ -81,7 +81,7 @@ public:
     Ref<SoundSource> aus;
     Ref<MovementController> movementController;
     Ref<MeleeWeaponController> meleeWeapon;
-    Ref<Object> weaponHandler;
+    Ref<Object> weaponHandler; ///< Placed as from the shoulder, with the gun's bore along its x axis.
 
     // The inputs, which come from the controls or from a bot's brain.
     float xInput = 0;
@@ -100,14 +100,18 @@ public:
     bool isOnJumpPad = false;
 
 private:
+    /// How far off a stick puts the aim: so far that it stays ahead of a running copy between two stream messages.
+    static constexpr float aimReach = 30;
+
     GameManager& manager() const;
     Participant findParticipant() const;
     void wear(int choice);
     void equip(const Gun& gun, int id);
     void dropGun();
     void carryOn(float dt);
-    void act(float dt);
+    void act();
     void readControls();
+    void aimWithStick(Vec2 stick);
     void noticeLanding();
     void takeAim();
     void die();
@@ -125,6 +129,7 @@ private:
     void receivePowerUp(int id, int fixedSlot);
     void emote(int number);
     Gun gunWithId(int id) const;
+    Vec2 extrapolated(Vec2 from, Vec2 travel) const;
 
     std::vector<Character> characters;
     std::string grenadeName = "Grenade"; ///< Of the network template.
@@ -144,8 +149,8 @@ private:
     float deadFor = 0;
     double lastGroundedTime = 0;
     bool moving = false, isFalling = false;
-    bool declaredDead = false; ///< By its runner.
 
+    Vec2 stickAim{1, 0};
     Vec2 networkPos{0}, lastPos{0};
     float lag = 0;
 };

@@ -62,10 +62,11 @@ private:
 
     Routine keepConnected();
     void forgetRoom();
-    void showSearch(bool searching);
+    void endSearch();
     bool isFull() const { return totalPlayerCount() >= network().room().maxPlayers; }
 
     // Bots, in connector_bots.cpp.
+    void takeOverBots();
     void fillWithBots();
     void startCreatingBots();
     void scheduleABot();
@@ -73,8 +74,7 @@ private:
     void readBots();
 
     // The games service, in connector_sign_in.cpp.
-    bool signIn();
-    void signInAgain();
+    void signIn(bool showFailure);
     void signOut();
     void showSignedIn(bool signedIn);
     void showLeaderboard();

@@ -99,7 +99,6 @@ public:
     void onDisconnected(net::Cause) override { returnToMenu("You've been disconnected from the game!"); }
 
 private:
-    void chooseMap();
     void spawn();
     void spawnMissingBots();
     Vec2 anySpawnPoint() const;
