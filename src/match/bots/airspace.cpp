@@ -22,8 +22,9 @@ bool Airspace::fits(Vec2 feet) const {
     std::optional<bool>& answer = known[static_cast<std::size_t>(row * columns + column)];
     if (!answer) {
         const Vec2 corner = area.min + Vec2{column, row} * cell - Vec2{bodySize.x / 2, 0};
-        answer = std::ranges::all_of(
-            physics.overlapBox({corner, corner + bodySize}, {physics.layers({groundLayer}), false}), &Collider::isOneWay);
+        answer =
+            std::ranges::all_of(physics.overlapBox({corner, corner + bodySize}, {physics.layers({groundLayer}), false}),
+                                &Collider::isOneWay);
     }
     return *answer;
 }

@@ -75,11 +75,13 @@ void FloorPlan::findFloors(float lowest) {
         for (const Hit& hit : physics.castRayAll(top, {0, -1}, top.y - lowest, ground)) {
             // On a ramp the box around a body touches the slope, though the body does not.
             const float clearance = hit.normal.y < 0.99f ? highestStride : 0;
-            if (hit.distance == 0 || hit.normal.y < leastFloorNormal || !airspace.fits(hit.point + Vec2{0, clearance}) ||
+            if (hit.distance == 0 || hit.normal.y < leastFloorNormal ||
+                !airspace.fits(hit.point + Vec2{0, clearance}) ||
                 floorAt(top.x, hit.point.y - 0.1f, hit.point.y + 0.1f))
                 continue;
-            const auto near = std::ranges::find_if(
-                gates, [&](const Gate& gate) { return gate.zone.grown({gateMargin, 0}).contains(hit.point); });
+            const auto near = std::ranges::find_if(gates, [&](const Gate& gate) {
+                return gate.zone.grown({gateMargin, 0}).contains(hit.point);
+            });
             columns[column].push_back(size());
             places.push_back(
                 {.position = hit.point, .gate = near == gates.end() ? -1 : static_cast<int>(near - gates.begin())});

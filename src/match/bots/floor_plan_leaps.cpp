@@ -22,7 +22,8 @@ void FloorPlan::linkLeaps(int from) {
     for (const float length : leapLengths) {
         tryOut(from, {.type = Link::Type::jump, .aimX = x + length}, agility.jump, play);
         if (length != 0 && std::abs(length) <= 6)
-            tryOut(from, {.type = Link::Type::jump, .aimX = x + length, .holdX = x, .holdFor = halfWayUp}, agility.jump, play);
+            tryOut(from, {.type = Link::Type::jump, .aimX = x + length, .holdX = x, .holdFor = halfWayUp}, agility.jump,
+                   play);
         if (length != 0 && !beside(place(from), std::copysign(1.0f, length)))
             tryOut(from, {.type = Link::Type::glide, .aimX = x + length}, 0, play);
     }

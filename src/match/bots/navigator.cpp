@@ -99,7 +99,9 @@ const Link* Navigator::search(int from, Vec2 destination) const {
         int place;
         const Link* first;
 
-        bool operator>(const Way& other) const { return std::tie(seconds, place) > std::tie(other.seconds, other.place); }
+        bool operator>(const Way& other) const {
+            return std::tie(seconds, place) > std::tie(other.seconds, other.place);
+        }
     };
     std::priority_queue<Way, std::vector<Way>, std::greater<>> open;
     std::vector<float> quickest(static_cast<std::size_t>(plan.size()), std::numeric_limits<float>::max());

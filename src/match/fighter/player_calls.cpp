@@ -180,7 +180,8 @@ Vec2 PlayerController::extrapolated(Vec2 from, Vec2 travel) const {
     const Physics& physics = world().get<Physics>();
     const Vec2 above{from.x + travel.x, from.y + tolerance};
     if (travel.y < 0)
-        if (const auto floor = physics.castRay(above, {0, -1}, tolerance - travel.y, {physics.layers({groundLayer}), false}))
+        if (const auto floor =
+                physics.castRay(above, {0, -1}, tolerance - travel.y, {physics.layers({groundLayer}), false}))
             return floor->point;
     return from + travel;
 }

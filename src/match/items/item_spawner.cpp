@@ -5,10 +5,14 @@
 namespace cinder::match {
 
 void ItemSpawner::describe(Kind<ItemSpawner>& kind) {
-    kind.field("weaponSpawnTime", [](ItemSpawner& self) -> auto& { return self.weapons.spawnTime; })
-        .field("powerUpSpawnTime", [](ItemSpawner& self) -> auto& { return self.powerUps.spawnTime; })
-        .field("weaponPickupName", [](ItemSpawner& self) -> auto& { return self.weapons.pickupName; })
-        .field("powerUpPickupName", [](ItemSpawner& self) -> auto& { return self.powerUps.pickupName; });
+    kind.field(
+            "weaponSpawnTime", [](ItemSpawner & self) -> auto& { return self.weapons.spawnTime; })
+        .field(
+            "powerUpSpawnTime", [](ItemSpawner & self) -> auto& { return self.powerUps.spawnTime; })
+        .field(
+            "weaponPickupName", [](ItemSpawner & self) -> auto& { return self.weapons.pickupName; })
+        .field(
+            "powerUpPickupName", [](ItemSpawner & self) -> auto& { return self.powerUps.pickupName; });
 }
 
 void ItemSpawner::frame(float) {
@@ -30,8 +34,8 @@ void ItemSpawner::refill(Supply& supply, const Stock<Item>& stock) {
             continue;
         const auto& place = *entryOf(stock.slots, index);
         const int item = world().random.below(static_cast<int>(stock.items.size()));
-        slot.current =
-            network().create(supply.pickupName, place.point->position(), {item, place.onlySpawnThisHere ? index : -1, index});
+        slot.current = network().create(supply.pickupName, place.point->position(),
+                                        {item, place.onlySpawnThisHere ? index : -1, index});
     }
 }
 

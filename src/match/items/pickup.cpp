@@ -66,7 +66,8 @@ void Pickup::setAllowed(bool allowed) {
 }
 
 void WeaponPickup::describe(Kind<WeaponPickup>& kind) {
-    kind.inherit<Pickup>().optional("pickUpEffect", [](WeaponPickup& self) -> auto& { return self.pickUpEffect; });
+    kind.inherit<Pickup>().optional(
+        "pickUpEffect", [](WeaponPickup & self) -> auto& { return self.pickUpEffect; });
 }
 
 bool WeaponPickup::dress() {

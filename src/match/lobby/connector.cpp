@@ -127,7 +127,8 @@ void Connector::onDisconnected(net::Cause) {
 
 void Connector::onRoomList(const std::vector<net::RoomListing>& listings) {
     rooms = listings;
-    std::erase_if(rooms, [](const net::RoomListing& room) { return room.properties.get(keys::isInMatchmaking) != false; });
+    std::erase_if(rooms,
+                  [](const net::RoomListing& room) { return room.properties.get(keys::isInMatchmaking) != false; });
     onRoomListChange.raise(static_cast<int>(listings.size()));
 }
 

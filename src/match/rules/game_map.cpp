@@ -20,10 +20,14 @@ void check(const Stock<Item>& stock, std::string_view what) {
 
 void GameMap::describe(Kind<GameMap>& kind) {
     kind.field("playerSpawnPoints", &GameMap::playerSpawnPoints)
-        .field("weaponSpawnPoints", [](GameMap& map) -> auto& { return map.weapons.slots; })
-        .field("spawnableWeapons", [](GameMap& map) -> auto& { return map.weapons.items; })
-        .field("powerUpSpawnPoints", [](GameMap& map) -> auto& { return map.powerUps.slots; })
-        .field("spawnablePowerUps", [](GameMap& map) -> auto& { return map.powerUps.items; })
+        .field(
+            "weaponSpawnPoints", [](GameMap & map) -> auto& { return map.weapons.slots; })
+        .field(
+            "spawnableWeapons", [](GameMap & map) -> auto& { return map.weapons.items; })
+        .field(
+            "powerUpSpawnPoints", [](GameMap & map) -> auto& { return map.powerUps.slots; })
+        .field(
+            "spawnablePowerUps", [](GameMap & map) -> auto& { return map.powerUps.items; })
         .optional("deadZoneVFX", &GameMap::deadZoneVFX)
         .required("bounds", &GameMap::bounds)
         .field("boundOffset", &GameMap::boundOffset);

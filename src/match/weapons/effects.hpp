@@ -33,7 +33,9 @@ private:
 class AnimationEvent : public Component {
 public:
     static void describe(Kind<AnimationEvent>& kind) {
-        kind.field("doEvent", &AnimationEvent::doEvent).handler("DoEvent", [](AnimationEvent& self) { self.doEvent(); });
+        kind.field("doEvent", &AnimationEvent::doEvent).handler("DoEvent", [](AnimationEvent& self) {
+            self.doEvent();
+        });
     }
 
 private:

@@ -20,7 +20,8 @@ void ObjectPooler::start() {
 }
 
 Object& ObjectPooler::grow(Pool& pool) {
-    Object& made = world().copy(pool.original, {.parent = pool.startingParent.get()}, [](Object& copy) { copy.hide(); });
+    Object& made =
+        world().copy(pool.original, {.parent = pool.startingParent.get()}, [](Object& copy) { copy.hide(); });
     pool.pooledObjects.emplace_back(made);
     return made;
 }
@@ -30,8 +31,9 @@ Object* ObjectPooler::spawn(std::string_view poolName, Vec2 position, float rota
         return nullptr;
     const auto pool = std::ranges::find(pools, poolName, &Pool::poolName);
     if (pool == pools.end()) {
-        logError(*this, fmt::format("There's no pool named \"{}\"! Check the spelling or add a new pool with this name.",
-                                    poolName));
+        logError(*this,
+                 fmt::format("There's no pool named \"{}\"! Check the spelling or add a new pool with this name.",
+                             poolName));
         return nullptr;
     }
     const auto spare =

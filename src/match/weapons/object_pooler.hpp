@@ -19,7 +19,8 @@ public:
 
     static void describe(Kind<ObjectPooler>& kind) { kind.field("pools", &ObjectPooler::pools); }
 
-    /// Shows an object of that pool, which grows if it must. Null for the name "", and with an error for an unknown one.
+    /// Shows an object of that pool, which grows if it must. Null for the name "", and with an error for an unknown
+    /// one.
     Object* spawn(std::string_view poolName, Vec2 position, float rotation = 0);
 
     void start() override;

@@ -1,0 +1,4 @@
+-- What is shown over a match.
+local sticks = require "prefabs.match.sticks"
+
+return { name = "Display", components = { { "Canvas" } }, children = sticks }
