@@ -136,14 +136,27 @@ local function parallax_layer(theme, land, index, deal)
   }
 end
 
+local function grow(layers, zoom)
+  for _, layer in ipairs(layers) do
+    if layer.name then
+      layer.scale = zoom
+      layer.position = layer.position and { layer.position[1] * zoom, layer.position[2] * zoom }
+    else
+      grow(layer, zoom)
+    end
+  end
+end
+
 --- The backdrop of `theme` behind `land`, of which it needs only `length` and `lowest`.
---- Another `seed` arranges the skyline and the clouds differently.
-return function(theme, land, seed)
+--- Another `seed` arranges the skyline and the clouds differently. `zoom` grows it for a camera that sees so many times
+--- as much as a mission's.
+return function(theme, land, seed, zoom)
   local deal = dealer(seed or 1)
   local hour = theme.hour
   local children = { sky(theme), theme.indoors and roof(hour, land, deal) or clouds(hour.clouds, land, deal) }
   for index in ipairs(theme.layers) do
     children[#children + 1] = parallax_layer(theme, land, index, deal)
   end
+  if zoom then grow(children, zoom) end
   return { name = "Backdrop", children = children }
 end
