@@ -4,7 +4,7 @@ local display = require "prefabs.match.display"
 local rules = require "prefabs.match.rules"
 
 return { objects = {
-  rules(arenas),
+  rules(arenas, { ui = ref "Display" }),
   display,
   { name = "Music", components = { { "SoundSource", sound = "music/arena", loop = true, playWhenShown = true } } },
 } }

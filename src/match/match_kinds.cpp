@@ -2,12 +2,14 @@
 
 #include "match/bots/ai_controller.hpp"
 #include "match/bots/bot_spawner.hpp"
+#include "match/display/display_kinds.hpp"
 #include "match/fighter/footsteps.hpp"
 #include "match/items/item_spawner.hpp"
 #include "match/items/jump_pad.hpp"
 #include "match/items/pickup.hpp"
 #include "match/items/portal.hpp"
 #include "match/lobby/connector.hpp"
+#include "match/menu/menu_kinds.hpp"
 #include "match/view/camera_controller.hpp"
 #include "match/view/controls_manager.hpp"
 #include "match/weapons/effects.hpp"
@@ -49,6 +51,9 @@ void addMatchKinds(Kinds& kinds) {
     kinds.add<CameraController>("CameraController");
     kinds.add<ControlsManager>("ControlsManager");
     kinds.add<Joystick>("Tamrel.Joystick");
+
+    addDisplayKinds(kinds);
+    addMenuKinds(kinds);
 }
 
 } // namespace cinder::match

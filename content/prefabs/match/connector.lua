@@ -1,5 +1,5 @@
 -- The menu's `Connector` component, with any further `fields`: the objects that it shows and hides.
-local arenas = require "prefabs.match.arenas"
+local arenas = require "prefabs.match.arenas.list"
 
 return function(fields)
   local connector = {

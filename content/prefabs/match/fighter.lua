@@ -1,6 +1,7 @@
 -- The network template of every fighter, human or bot. It carries all the looks, and shows its participant's.
 local animation = require "prefabs.match.fighter_animation"
 local effects = require "prefabs.effects"
+local emotes = require "prefabs.match.emotes"
 local fighters = require "prefabs.match.fighters"
 local figure = require "prefabs.figure"
 local order = require "prefabs.order"
@@ -54,7 +55,7 @@ return {
     { "PlayerController", characters = characters, maxShield = 80, grenadeThrowForce = 36,
       ai = own, aus = own, movementController = own, meleeWeapon = ref "Melee",
       weaponHandler = ref "Gun holder", grenadePoint = ref "Grenade point", invulnerabilityIndicator = ref "Ward",
-      hurtSFX = { "hero/hurt" }, throwGrenadeSFX = "hero/throw",
+      hurtSFX = { "hero/hurt" }, throwGrenadeSFX = "hero/throw", emoteBubble = emotes.bubble(),
       spawnVFX = effects.plasma { template = true, at = { 0, 2.5 }, size = 1.4, sound = "arena/spawn" } },
     { "MovementController", groundCheckerRadius = 0.62, groundCheckerOffset = { 0, 0.35 } },
     { "FootstepsAudioManager", player = own },

@@ -3,12 +3,13 @@
 local fighter = require "prefabs.match.fighter"
 local items = require "prefabs.match.items"
 local pools = require "prefabs.match.pools"
+local words = require "text.match"
 
 local multikills = {
   { notify = false },
-  { message = "Double kill!", bonusScore = 1 },
-  { message = "Triple kill!", bonusScore = 2 },
-  { message = "Rampage!", bonusScore = 3 },
+  { message = words.double, bonusScore = 1 },
+  { message = words.triple, bonusScore = 2 },
+  { message = words.rampage, bonusScore = 3 },
 }
 
 local camera = {

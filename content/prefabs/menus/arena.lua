@@ -1,21 +1,24 @@
--- The way into an online match.
-local screen = require "prefabs.menus.screen"
-local w = require "prefabs.widgets"
-local words = require "text.menu"
+-- The online mode's part of the main menu. Its screens are in prefabs/match/menu.
+local connector = require "prefabs.match.connector"
+local hub = require "prefabs.match.menu.hub"
+local picker = require "prefabs.match.menu.picker"
+local rooms = require "prefabs.match.menu.rooms"
+
+local online = { name = "Online", components = {
+  connector {
+    findingMatchPanel = ref "Finding", ButtonPvp = ref "Quick match", Noinet = ref "Offline",
+    buttonsignvxod = ref "Arena sign in", buttonsignid = ref "Arena account", UserNames = ref "Arena account",
+  },
+  {
+    "SampleMainMenu", playerNameInput = ref "Profile/Nickname", findingMatchPanel = ref "Finding",
+    matchmakingPlayerCountText = ref "Finding/Found", loadingPanel = ref "Busy",
+    messagePopupObj = ref "Online message", messagePopupText = ref "Online message/Words",
+    characterSelectionPanel = ref "Fighter picker", characterIconPresenter = ref "Chosen fighter/Icon",
+  },
+  picker.selector(),
+} }
 
 return {
-  pages = {
-    screen.page { name = "ScrollPVPLevel", title = words.arena },
-    screen.page { name = "PlayersSelect2" },
-    w.box { name = "Vopsorpvp", active = false },
-  },
-  popups = {
-    screen.popup {
-      name = "ScrollselectCustomGames", size = { 900, 560 }, close = "BackCustomGames",
-      w.box { name = "onemenu" }, w.box { name = "twomenu" }, w.box { name = "tremenu" },
-    },
-    screen.popup {
-      name = "Panelvoprospvp", size = { 700, 400 }, close = "HideVoprosPVP", w.box { name = "TextVoprosPVP" },
-    },
-  },
+  pages = { online, rooms.browser(), picker.stores(), hub.page(), picker.wardrobe() },
+  popups = { rooms.popup(), hub.rules(), picker.popup(), hub.finding(), hub.busy(), hub.message() },
 }

@@ -60,8 +60,13 @@ local due = w.box {
 local rankings = side_tile("Records", require("text.rewards").records, "trophy", -368,
   { { call = "Show", on = ref "Leaderboard" } })
 
+local wardrobe = screen.tile {
+  name = "Wardrobe", text = require("text.match").wardrobe, icon = "figure/headgear/horned_helmet", tone = "accent",
+  anchor = "bottom_left", at = { 320, 24 }, on_press = go "MenuPack2",
+}
+
 return {
-  w.box { name = "Firstbutton", brand.logo { anchor = { 0.73, 0.59 }, scale = 0.92 }, strip, rankings },
+  w.box { name = "Firstbutton", brand.logo { anchor = { 0.73, 0.59 }, scale = 0.92 }, strip, rankings, wardrobe },
   screen.tile {
     name = "Selectheros", text = words.heroes, picture = icons.portrait(roster[1].look, 68), tone = "accent",
     anchor = "bottom_left", at = { 24, 24 }, on_press = pick("Heroes", "Garage"),

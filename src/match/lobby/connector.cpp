@@ -68,8 +68,8 @@ void Connector::frame(float) {
 }
 
 std::string Connector::mapName(const net::Properties& ofRoom) const {
-    const std::string* name = entryOf(maps, ofRoom.get(keys::map).value_or(-1));
-    return name ? *name : "";
+    const Translated* name = entryOf(maps, ofRoom.get(keys::map).value_or(-1));
+    return name ? name->in(world()) : "";
 }
 
 void Connector::findMatch() {

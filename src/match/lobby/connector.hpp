@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/translated.hpp"
 #include "engine/scene/kind.hpp"
 #include "match/event.hpp"
 #include "net/scene/network_component.hpp"
@@ -31,7 +32,7 @@ public:
     std::string mapName(const net::Properties& ofRoom) const;
 
     std::string gameVersion = "0.1";
-    std::vector<std::string> maps;
+    std::vector<Translated> maps;
     std::vector<net::RoomListing> rooms; ///< The custom rooms of the latest list.
 
     Event<int> onRoomListChange; ///< With the number of all rooms, quick matches included.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/translated.hpp"
 #include "engine/scene/kind.hpp"
 #include "match/rules/match_display.hpp"
 #include "match/rules/participants.hpp"
@@ -19,7 +20,7 @@ struct KillData {
     static void describe(Record<KillData>& record);
 
     bool notify = true;
-    std::string message;
+    Translated message;
     int bonusScore = 0;
 };
 
