@@ -91,7 +91,8 @@ story { kit.getaway { at = 70 }, kit.air_raid { when = 30 } }
 
 -- Lifts.
 each("ONPLATROM ONPLATROM0 ONPLATROM2 ONPLATROM3", function(kind)
-  story { ground = { ground.flat(40), ground.step_up(10), ground.flat(60) }, kit.lift { at = 36, rise = 10, once = kind } }
+  story { ground = { ground.flat(40), ground.step_up(10), ground.flat(60) },
+    kit.lift { at = 36, rise = 10, once = kind } }
 end)
 local channel = { ground.flat(40), ground.pit(24, true), ground.flat(60) }
 story { ground = channel, kit.lift { at = 44, to = 60 }, kit.waterfall(52) }
@@ -109,7 +110,8 @@ story {
   kit.barrel(40), kit.barrel(44), kit.fuel_drum(60), kit.dynamite_box(80), kit.loose_crate(95), kit.crate(105),
   kit.crate { at = 120, kit.grenades() }, kit.gun_crate { "Ak74", at = 130 }, foes.guard(42),
 }
-story { kit.fire(30), kit.fire { at = 50, every = 4 }, kit.fire { at = 80, lit_at = 66 }, kit.fire { at = 110, out_at = 98 } }
+story { kit.fire(30), kit.fire { at = 50, every = 4 }, kit.fire { at = 80, lit_at = 66 },
+  kit.fire { at = 110, out_at = 98 } }
 story { kit.gas(40), kit.gas { at = 70, valve = 64 }, kit.live_wire { at = 100, box = 94 }, kit.napalm(125) }
 story { kit.spikes(30), kit.saw(50), kit.saw { at = 70, to = 80 }, kit.mine(100), kit.charge(125) }
 story { kit.salvo { 50, 56, 62 }, kit.salvo { 90, 96, 102, 108 }, kit.salvo { 130, 136, kind = "FlyRaceta07" } }

@@ -21,7 +21,8 @@ function banners.card(heading, caption, o)
     name = o.name, active = o.active, anchor = "top", at = { 0, -124 }, size = { 1100, 132 },
     components = { { "Group" }, { "Animator", clip = arriving }, { "falseobj" }, parts.sound(o.sound) },
     shaded("Band", { 1100, 132 }),
-    w.label { name = "Heading", text = heading, font = 28, colour = o.colour or "gold", size = { 700, 40 }, at = { 0, 38 } },
+    w.label { name = "Heading", text = heading, font = 28, colour = o.colour or "gold", size = { 700, 40 },
+      at = { 0, 38 } },
     w.label { name = "Caption", text = caption, font = 58, size = { 760, 76 }, at = { 0, -16 } },
   }
 end

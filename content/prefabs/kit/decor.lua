@@ -15,8 +15,8 @@ decor.waterfall = piece.helper("waterfall", "at up width height colour", functio
         colour = o.colour or level.theme.hour.light, order = depth > 0 and order.ground - 4 or order.scenery - 1 },
       { "Waterfall", speed = 2.5 },
     } },
-    { name = "Spray", components = { { "Particles", picture = "effects/particles/puff", order = order.ground - 1, rate = 14,
-      loop = true, prewarm = true, area = { width, 0.4 }, life = { 0.5, 0.9 }, speed = { 1, 4 }, spread = 120,
+    { name = "Spray", components = { { "Particles", picture = "effects/particles/puff", order = order.ground - 1,
+      rate = 14, loop = true, prewarm = true, area = { width, 0.4 }, life = { 0.5, 0.9 }, speed = { 1, 4 }, spread = 120,
       size = { 0.6, 1.2 }, sizes = { 0.6, 1.3 }, colours = { "#e8f6ffb0", "#e8f6ff00" } } } },
   } }
 end)
@@ -31,15 +31,16 @@ end)
 
 --- Flames and smoke behind the fighters.
 decor.blaze = piece.helper("blaze", "at up on size", function(level, o)
-  return { name = "Blaze", position = level:spot(o), components = { { "Group", order = order.structures + 15, alpha = 0.85 } },
+  return { name = "Blaze", position = level:spot(o),
+    components = { { "Group", order = order.structures + 15, alpha = 0.85 } },
     children = { effects.fire { size = o.size }, effects.smoke { at = { 0, 2 }, size = 1.4 * (o.size or 1) } } }
 end)
 
 local bank_width = 32
 
-local function bank(colour, layer, fields)
-  return { "TiledSprite", picture = "props/mission/mist", colour = colour or "#ffffff60", order = layer,
-    size = fields and fields.size, endless = fields and fields.endless }
+local function bank(colour, layer, extent)
+  return parts.merge({ "TiledSprite", picture = "props/mission/mist", colour = colour or "#ffffff60", order = layer },
+    extent)
 end
 
 --- Mist along the ground of the whole level: a bank that drifts behind the fighters, and one that lies before them.

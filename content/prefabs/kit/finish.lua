@@ -6,7 +6,8 @@ local piece = require "prefabs.kit.piece"
 local vehicle = require "prefabs.enemies.vehicle"
 
 local livery = {
-  ["#a3a5b4"] = "#9dbb6c", ["#737584"] = "#6f8f4a", ["#555765"] = "#516c38", ["#e23b2e"] = "#5ae0ff", ["#a02420"] = "#2ba3da",
+  ["#a3a5b4"] = "#9dbb6c", ["#737584"] = "#6f8f4a", ["#555765"] = "#516c38", ["#e23b2e"] = "#5ae0ff",
+  ["#a02420"] = "#2ba3da",
 }
 
 -- For each kind: the fields that hold the hero and the joysticks, those that it hides for nothing here, and whether it

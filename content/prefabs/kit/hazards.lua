@@ -18,6 +18,11 @@ local function harm(width, height, script)
   return parts.pulsing(parts.add(area, "components", script and { script } or false), 5)
 end
 
+--- The options that place a switch, which a mission gives as an x or as `{ at =, on = }`.
+local function placed(where)
+  return type(where) == "table" and where or { at = where }
+end
+
 local function spaced(width, step, make)
   local objects, count = {}, math.max(1, math.floor(width / step + 0.5))
   for number = 1, count do objects[number] = make((number - (count + 1) / 2) * width / count) end
@@ -56,13 +61,14 @@ hazards.fire = piece.helper("fire", "at up on width every lit_at out_at", functi
   local at, width = level:spot(o), o.width or 4
   local tall = o.every or o.out_at
   local fire = flames(width, tall and 7 or 2.4, "FireDamage")
-  local trap = { name = "Fire", position = at, children = { nozzles(width), o.every and cycling(fire, o.every, 0.45) or fire } }
+  local trap = { name = "Fire", position = at,
+    children = { nozzles(width), o.every and cycling(fire, o.every, 0.45) or fire } }
   level:keep_bare(at[1], width + 2)
   local x = o.lit_at or o.out_at
   if not x then return trap end
 
   level:expect(not o.every, "a fire that has a switch has no `every`")
-  local switch, lit = lever(level:spot(type(x) == "table" and x or { at = x }), o.lit_at and "#ff4636" or "#7dff8a")
+  local switch, lit = lever(level:spot(placed(x)), o.lit_at and "#ff4636" or "#7dff8a")
   local script = { o.lit_at and "StopFire2" or "StopFire", Fire1 = ref(fire), Fire2 = ref(fire) }
   script[o.lit_at and "On1" or "On2"], fire.active = ref(lit), not o.lit_at
   if o.out_at then level:visit(switch.position) end
@@ -77,7 +83,8 @@ hazards.napalm = piece.helper("napalm", "at up on width when", function(level, o
   return level:cued(o, at[1] - 22, function()
     local fire = flames(o.width or 5, 2.4, "Ofdamage10")
     fire.position = at
-    return parts.add(parts.add(fire, "components", { "Gasstop" }), "children", effects.blast { sound = "blasts/napalm" })
+    return parts.add(parts.add(fire, "components", { "Gasstop" }), "children",
+      effects.blast { sound = "blasts/napalm" })
   end)
 end)
 
@@ -95,13 +102,14 @@ hazards.gas = piece.helper("gas", "at up on valve when", function(level, o)
   end
 
   local area = { name = "Hurt", tag = tall_harm, layer = "Zone",
-    components = { { "EdgeCollider", trigger = true, closed = true, points = { { -1, 0 }, { -1, 8 }, { 1, 8 }, { 1, 0 } } } } }
+    components = { { "EdgeCollider", trigger = true, closed = true,
+      points = { { -1, 0 }, { -1, 8 }, { 1, 8 }, { 1, 0 } } } } }
   parts.add(cloud, "children", parts.pulsing(area, 5))
   local open, shut = drawn("Open", "works/valve_open"), drawn("Shut", "works/valve_shut", { active = false })
   local lamp = effects.glow { at = { 0, 2.8 }, colour = "#ff4636", size = 0.9 }
   parts.add(shut, "components", parts.sound "hits/metal")
   local valve = {
-    name = "Valve", tag = "Eny", layer = "Prop", position = level:spot(type(o.valve) == "table" and o.valve or { at = o.valve }),
+    name = "Valve", tag = "Eny", layer = "Prop", position = level:spot(placed(o.valve)),
     children = { open, shut, lamp },
     components = {
       { "BoxCollider", size = { 1.6, 4 }, offset = { 0, 2 } },
@@ -118,7 +126,7 @@ hazards.live_wire = piece.helper("live_wire", "at up on box", function(level, o)
   local at = level:spot(o)
   local arcs = { name = "Arcs", position = at, components = { parts.hum "world/electric" }, children = { harm(2, 9) } }
   for y = 1.5, 8, 2 do table.insert(arcs.children, effects.electricity { at = { 0, y } }) end
-  local box, _, burst = props.fuse_box_at(level, type(o.box) == "table" and o.box or { at = o.box or at[1] - 4 })
+  local box, burst = props.fuse_box(level, placed(o.box or at[1] - 4))
   parts.add(burst, "components", parts.when_shown { { hide = ref(arcs) } })
   return { drawn("Post", "mission/fence_post", { position = at }), arcs, box }
 end)
@@ -126,8 +134,9 @@ end)
 hazards.spikes = piece.helper("spikes", "at up on width", function(level, o)
   local at, width = level:spot(o), o.width or 4
   level:keep_bare(at[1], width + 2)
-  return { name = "Spikes", position = at, children = { harm(width - 0.6, 1.1), { name = "Look", position = { -width / 2, 0 },
-    components = { { "TiledSprite", picture = "props/works/spikes", size = { width, 0 }, order = order.props } } } } }
+  return { name = "Spikes", position = at,
+    children = { harm(width - 0.6, 1.1), { name = "Look", position = { -width / 2, 0 },
+      components = { { "TiledSprite", picture = "props/works/spikes", size = { width, 0 }, order = order.props } } } } }
 end)
 
 --- A blade half sunk in the ground, which runs to and fro if it has a `to`.
@@ -136,7 +145,8 @@ hazards.saw = piece.helper("saw", "at up on to speed", function(level, o)
   local mover, points = false, false
   if o.to then mover, points = parts.mover("Goplatform3", o.speed or 4, at, { o.to, at[2] }) end
   return { points, { name = "Saw", position = at, components = { mover, parts.hum("world/saw", 0.6) }, children = {
-    harm(2.8, 1.7), drawn("Blade", "works/saw", { order = order.ground - 1, components = { { "Spiner", speed = { 0, 0, -700 } } } }),
+    harm(2.8, 1.7),
+    drawn("Blade", "works/saw", { order = order.ground - 1, components = { { "Spiner", speed = { 0, 0, -700 } } } }),
   } } }
 end)
 
@@ -157,8 +167,10 @@ hazards.charge = piece.helper("charge", "at up on when", function(level, o)
   local at = level:spot(o)
   local spark = effects.glow { at = { 0.1, 1.9 }, colour = "#ffb040", size = 0.8, opacity = 1 }
   local sticks = level:fix(drawn("Dynamite", "cover/dynamite", { position = at, scale = 1.2 }))
-  local boom, area = effects.big_blast { at = { 0, 1.5 }, size = 0.8, active = false }, parts.hurt("Bomb", { 0, 2 }, { 8, 6 }, false)
-  parts.add(spark, "components", { parts.hum "enemies/fuse", parts.playing(0.15, true, { scale = parts.swing(0.15, 0.6, 1.4) }) })
+  local boom = effects.big_blast { at = { 0, 1.5 }, size = 0.8, active = false }
+  local area = parts.hurt("Bomb", { 0, 2 }, { 8, 6 }, false)
+  parts.add(spark, "components",
+    { parts.hum "enemies/fuse", parts.playing(0.15, true, { scale = parts.swing(0.15, 0.6, 1.4) }) })
   parts.add(boom, "components", parts.when_shown { { hide = ref(spark) } })
   return level:cued(o, at[1] - 19, function()
     return { name = "Charge", position = at, children = { spark, boom, area },

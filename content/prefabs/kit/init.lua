@@ -3,7 +3,7 @@ local merge = require("prefabs.kit.parts").merge
 
 local function part(name) return (require("prefabs.kit." .. name)) end
 
-local barriers, props = part "barriers", part "props"
+local barriers, props = part "barriers", part("props").helpers
 
 local kit = merge(
   part "furniture", part "triggers", part "vans", part "journeys", part "hazards", part "strikes", part "decor", props,

@@ -44,7 +44,8 @@ local function travel(level, o, name, waiting)
   mover.enabled = not waiting
 
   local fields = { at = from, from = "standing", carried = true, speed = 0, components = { mover } }
-  local objects = level:put(item, parts.merge(fields, name == "GoRaketnica" and { asleep = true, shielded = o.shielded }))
+  local objects = level:put(item,
+    parts.merge(fields, name == "GoRaketnica" and { asleep = true, shielded = o.shielded }))
   local foe = level.foes[item]
   -- What vanishes at the end of its path has no place where it can be fought, and so cannot be a key.
   foe.post = kind.vanishes and { math.huge, 0 } or to
@@ -55,7 +56,8 @@ local function travel(level, o, name, waiting)
   if name == "GoRaketnica" then mover.Gaubica = ref(foe.object, "Battery") end
   -- Only a few deaths stop a mover by themselves.
   if parts.find(foe.object, "HealthDisplay") then
-    parts.add(foe.object, "components", { "WhenEmpty", slider = ref(foe.object, "Bar"), calls = { { switchOff = name } } })
+    parts.add(foe.object, "components",
+      { "WhenEmpty", slider = ref(foe.object, "Bar"), calls = { { switchOff = name } } })
   end
   return { objects, points, arrival }, foe.object
 end
@@ -82,7 +84,8 @@ journeys.take_off = piece.helper("take_off", "from to up speed kind when", funct
   local objects, craft = travel(level, o, name, true)
   local wash = effects.dust { size = 4, at = { 0, -2 }, active = false }
   local engines = { name = "Engines", children = { wash }, components = {
-    { "Animator", enabled = false, clip = { length = 0.1, tracks = { Dust = { shown = { { 0, false }, { 0.02, true } } } } } },
+    { "Animator", enabled = false,
+      clip = { length = 0.1, tracks = { Dust = { shown = { { 0, false }, { 0.02, true } } } } } },
   } }
   parts.add(craft, "children", engines)
   local script = name == "GoHelicfon" and { "helicopterON", Scriptson = ref(craft) }
@@ -106,10 +109,11 @@ journeys.crash = piece.helper("crash", "from to up speed when arrival", function
   return level:cued(o, unseen(level, o), function()
     local flies = aircraft[item.helper]
     local function remains()
-      return { wreck, level:put(o.arrival or {}),
-        { name = "Gone", components = { flies and parts.when_shown { { hide = ref(level.foes[item].object) } } or false } } }
+      if flies then parts.add(wreck, "components", parts.when_shown { { hide = ref(level.foes[item].object) } }) end
+      return { wreck, level:put(o.arrival or {}) }
     end
-    local path = parts.merge(o, { item, to = { at[1], at[2] + (flies and 1.5 or 0) }, arrival = remains, speed = o.speed or 20 })
+    local path = parts.merge(o, { item, to = { at[1], at[2] + (flies and 1.5 or 0) }, arrival = remains,
+      speed = o.speed or 20 })
     return (travel(level, path, flies and "GoHelicfon5" or "GoFurg9"))
   end)
 end)
@@ -128,7 +132,8 @@ journeys.getaway = piece.helper("getaway", "at from when", function(level, o)
   local officer = { name = "Officer", position = start, components = { run, { "Animator", clip = clips.run } },
     children = { figure } }
   run.lop, run.helicopter = ref(figure), ref(helicopter)
-  parts.add(officer, "components", parts.when_shown({ { hide = ref(figure) } }, math.abs(pad[1] - start[1]) / run.speed))
+  parts.add(officer, "components",
+    parts.when_shown({ { hide = ref(figure) } }, math.abs(pad[1] - start[1]) / run.speed))
   level:keep_bare(pad[1], 16)
   return { helicopter, flight_points, run_points, level:cued(o, start[1] - 34, function() return officer end) }
 end)

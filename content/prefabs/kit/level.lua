@@ -16,8 +16,8 @@ Level.sight = { ahead = 42, behind = 28 }
 ---   theme, land, driven
 ---   build      the builders of structures.lua
 ---   route      what can be stood on and what is in the way: see route.lua
----   scene      where the pieces being built will appear: `hidden` if something shows them later, and then `hero`, his x
----              at that time, or `arena`, the `left` and `right` of the fight that they join
+---   scene      where the pieces being built will appear: `hidden` if something shows them later, and then `hero`,
+---              his x at that time, or `arena`, the `left` and `right` of the fight that they join
 ---   made       the objects of each piece that has been built
 ---   foes       for each enemy's piece: its `object`, the `post` where it can be fought, and its `arena`
 ---   start      the hero's x at the start
@@ -28,7 +28,8 @@ function Level.new(theme, land, start, driven)
     build = structures(theme, land), route = route.new(land),
     scene = {}, made = {}, foes = {}, tops = {}, fixtures = {}, bare = {}, checks = {}, building = {},
     spare = { name = "Spare", active = false, components = {
-      { "Animator", clip = { length = 1, tracks = {} } }, { "Sprite", picture = "effects/particles/dot", colour = "#00000000" },
+      { "Animator", clip = { length = 1, tracks = {} } },
+      { "Sprite", picture = "effects/particles/dot", colour = "#00000000" },
     } },
   }, Level)
 end
@@ -106,7 +107,8 @@ end
 function Level:scenery(name, position)
   local picture = { ("world/%s/scenery/%s"):format(self.theme.name, name),
     recolour = paints.recolour(self.theme.hour, { shadow = 0.12, haze = 0.06 }) }
-  return { name = "Piece", position = position, components = { { "Sprite", picture = picture, order = order.scenery + 2 } } }
+  return { name = "Piece", position = position,
+    components = { { "Sprite", picture = picture, order = order.scenery + 2 } } }
 end
 
 --- The height of the ground at `x`; over a pit, that of its near lip.

@@ -66,7 +66,8 @@ local function going_once(level, o, platform, mover, seconds)
   parts.add(behind, "components", parts.when_shown { { show = ref(ahead) } })
   parts.add(platform, "children", { fittings, behind, ahead })
   return { name = "Starter", layer = "Cue", position = platform.position, components = {
-    { "BoxCollider", trigger = true, size = { 1, 0.3 }, offset = { 0, 0.2 } }, { "Rocketon", Rocket = ref(behind) }, starter,
+    { "BoxCollider", trigger = true, size = { 1, 0.3 }, offset = { 0, 0.2 } }, { "Rocketon", Rocket = ref(behind) },
+    starter,
   } }
 end
 

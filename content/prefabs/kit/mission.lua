@@ -31,7 +31,8 @@ local function check_road(level)
   for _, line in ipairs(level.land.walks) do
     for index = 2, #line do
       local run, rise = line[index][1] - line[index - 1][1], line[index][2] - line[index - 1][2]
-      level:expect(rise <= math.max(run * 0.6, run == 0 and car_step or 0), "a car cannot climb at x = %g", line[index][1])
+      level:expect(rise <= math.max(run * 0.6, run == 0 and car_step or 0), "a car cannot climb at x = %g",
+        line[index][1])
     end
   end
 end

@@ -10,7 +10,8 @@ local parts = {
 --- An object that draws `art/props/<picture>`. `fields` are the object's own, and the sprite's `order`.
 function parts.drawn(name, picture, fields)
   local object = parts.merge({ name = name }, fields)
-  object.components = { { "Sprite", picture = "props/" .. picture, order = object.order or order.props }, object.components }
+  object.components = { { "Sprite", picture = "props/" .. picture, order = object.order or order.props },
+    object.components }
   object.order = nil
   return object
 end

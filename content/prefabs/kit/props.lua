@@ -6,11 +6,14 @@ local piece = require "prefabs.kit.piece"
 local props = {}
 
 local blast_across = 13
+-- Props are drawn large and are a little taller still to a bullet, so that level fire hits them.
+local size, target_height = 1.35, 3.9
 
 --- What a blast does to enemies and other props and, nearer in, to the hero. The script hides it again.
 local function blast_area()
   local function area(name, tag, layer, across)
-    return { name = name, tag = tag, layer = layer, components = { { "BoxCollider", trigger = true, size = { across, 7 } } } }
+    return { name = name, tag = tag, layer = layer,
+      components = { { "BoxCollider", trigger = true, size = { across, 7 } } } }
   end
   local blast = area("BlastArea", "Barrel", "Marker", blast_across)
   blast.active, blast.position = false, { 0, 2 }
@@ -62,14 +65,17 @@ wiring.DINAMITBOOM = wiring.BARRELBOOM
 local function build(level, o, kind, look, health)
   local script = { kind, slider = ref "Bar" }
   local object = level.build.breakable { at = { 0, 0 }, kind = look }
-  local burst = table.remove(object.children[1])
+  local burst, box = table.remove(object.children[1]), parts.find(object, "BoxCollider")
+  box.size[2], box.offset[2] = target_height / size, target_height / size / 2
+  object.scale, burst.scale = size, size
   -- A car has to meet a drum to set it off, and must not be stopped by it.
   local rammed = level.driven and kind == "BARRELBOOM"
   object.layer = rammed and "Ground" or object.layer
   parts.add(object, "children", { name = "Bar", components = { { "Bar", max = health, value = health } } })
   local extras = wiring[kind](script, object, burst)
   parts.add(object, "components", {
-    rammed and { "Body", mass = 0.3, gravityScale = 0, drag = 40, fixedRotation = true } or { "Body", type = "kinematic" },
+    rammed and { "Body", mass = 0.3, gravityScale = 0, drag = 40, fixedRotation = true }
+      or { "Body", type = "kinematic" },
     script,
   })
   local at = level:spot(o)
@@ -92,13 +98,15 @@ props.crate = piece.helper("crate", "at up on", function(level, o)
   if #o == 0 then return objects end
   local contents = level:later(piece.listed(o), { at = objects.position })
   parts.find(object, "Bocha5").obj = ref(contents)
-  parts.add(parts.find(object, "Intact"), "children", parts.drawn("Stencil", "mission/supplies", { order = order.props + 2 }))
+  parts.add(parts.find(object, "Intact"), "children",
+    parts.drawn("Stencil", "mission/supplies", { order = order.props + 2 }))
   return { objects, contents }
 end)
 
---- For hazards.lua: a fuse box, the prop itself, and its burst.
-function props.fuse_box_at(level, o)
-  return build(level, o, "Bocha2", "fuse_box", 400)
+--- The objects of a fuse box, and among them what is shown when it goes.
+local function fuse_box(level, o)
+  local objects, _, burst = build(level, o, "Bocha2", "fuse_box", 400)
+  return objects, burst
 end
 
-return props
+return { helpers = props, fuse_box = fuse_box }

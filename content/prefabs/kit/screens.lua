@@ -29,19 +29,24 @@ screens.refs = {
 --- `story`, the sound source of one, and further `banners`. It has no title card at the start if it is `untitled`.
 function screens.build(mission)
   local refs, calls = screens.refs, screens.calls
-  local panel = win_panel(mission, { next = mission.next_scene and calls.next, restart = calls.restart, exit = calls.exit })
+  local panel = win_panel(mission,
+    { next = mission.next_scene and calls.next, restart = calls.restart, exit = calls.exit })
   local again = loading.screen { scene = scenes.number[mission.scene], title = mission.title, subtitle = mission.name }
-  local onward = mission.next_scene and loading.screen { scene = scenes.number[mission.next_scene], title = mission.next_title }
+  local onward = mission.next_scene
+    and loading.screen { scene = scenes.number[mission.next_scene], title = mission.next_title }
   parts.add(panel, "components", parts.when_shown {
-    { hide = refs.pause }, { hide = refs.health }, { hide = ref "Banners" }, { switchOn = "SoundSource", on = refs.win_sound },
+    { hide = refs.pause }, { hide = refs.health }, { hide = ref "Banners" },
+    { switchOn = "SoundSource", on = refs.win_sound },
   })
   return {
     w.canvas { name = "Banners", order = 5,
-      banners.card(mission.title, mission.name, { name = "Title card", active = not mission.untitled, sound = "ui/swoosh" }),
+      banners.card(mission.title, mission.name,
+        { name = "Title card", active = not mission.untitled, sound = "ui/swoosh" }),
       banners.go(words.go), mission.banners or false,
     },
     w.canvas { name = "Victory", order = 21, panel },
-    { name = "Fanfare", components = { { "SoundSource", sound = "music/win", playWhenShown = true, enabled = false } } },
+    { name = "Fanfare", components = { { "SoundSource", sound = "music/win", playWhenShown = true,
+      enabled = false } } },
     pause { controls = refs.controls, camera = refs.camera, dead = ref "PanelLose", win = refs.win_sound,
       story = mission.story, restart = calls.restart },
     again, onward or false,

@@ -31,9 +31,11 @@ local function impact(level, x, picture)
   local hit = { name = "Hit", active = false, position = { 0, 1 }, components = { { "Shake4" } },
     children = { effects.blast { sound = "blasts/rocket" }, rubble, blast_area("Damage6", 6), smoke } }
   local incoming = { name = "Incoming", components = {
-    { "DestroyInTime", destroyTime = warning }, { "SoundSource", sound = "enemies/bomb_fall", playWhenShown = true, positional = true },
+    { "DestroyInTime", destroyTime = warning },
+    { "SoundSource", sound = "enemies/bomb_fall", playWhenShown = true, positional = true },
   }, children = {
-    parts.drawn("Target", "mission/target", { order = order.effects, components = { blinking } }), missile(picture, 72, falling),
+    parts.drawn("Target", "mission/target", { order = order.effects, components = { blinking } }),
+    missile(picture, 72, falling),
   } }
   return { name = "Impact", active = false, position = level:spot { at = x, up = 0 }, children = { incoming, hit },
     components = { parts.when_shown({ { show = ref(hit) } }, warning) } }
@@ -42,7 +44,8 @@ end
 local function launch(level, x)
   local rocket = { name = "Launch", active = false, position = { x, level:floor(math.min(x, level.land.length)) + 2 },
     components = { parts.sound "enemies/rocket" } }
-  rocket.children = { { name = "Rocket", components = { { "Racetamul" } }, children = { missile("missile", -76, climbing) } } }
+  rocket.children = { { name = "Rocket", components = { { "Racetamul" } },
+    children = { missile("missile", -76, climbing) } } }
   return rocket
 end
 
@@ -99,7 +102,8 @@ strikes.demolition = piece.helper("demolition", "at when", function(level, o)
   level:keep_bare(at[1], 12)
   return level:cued(o, at[1] - 44, function()
     local plane = overflight(level, at[1], 1.6)
-    local rocket = { name = "Rocket", active = false, position = at, components = { { "DestroyInTime", destroyTime = 2 } },
+    local rocket = { name = "Rocket", active = false, position = at,
+      components = { { "DestroyInTime", destroyTime = 2 } },
       children = { missile("missile", 40, parts.playing(2, false, {
         x = { { 0, 60 }, { 2, 0, "in" } }, y = { { 0, 50 }, { 2, 2, "in" } },
       })) } }
@@ -107,7 +111,8 @@ strikes.demolition = piece.helper("demolition", "at when", function(level, o)
       children = { effects.big_blast { sound = "blasts/big" }, effects.debris { size = 1.8 } } }
     plane.active = false
     return { plane, rocket, boom, { name = "Strike", components = {
-      { "FlyRaceta6", Samolet = ref(plane), Raceta2 = ref(rocket), Boom2 = ref(boom), tex1 = ref(whole), tex2 = ref(ruin) },
+      { "FlyRaceta6", Samolet = ref(plane), Raceta2 = ref(rocket), Boom2 = ref(boom), tex1 = ref(whole),
+        tex2 = ref(ruin) },
     } } }
   end)
 end)

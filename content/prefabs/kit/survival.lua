@@ -38,7 +38,8 @@ local checked = piece.helper("survival", world.options .. " location wave openin
 --- A warning light on each fence post, for the one wave script that starts it.
 local function alarm(level, arena)
   local function lamp(name, x)
-    return effects.glow { name = name, at = level:spot { at = x, up = 2 }, colour = "#ff9d2e", size = 4, active = false }
+    return effects.glow { name = name, at = level:spot { at = x, up = 2 }, colour = "#ff9d2e", size = 4,
+      active = false }
   end
   local blink = { shown = { { 0, false }, { 0.1, true }, { 0.5, false } } }
   return { name = "Alarm", children = { lamp("Left", arena.left), lamp("Right", arena.right) }, components = {
@@ -64,12 +65,14 @@ local function assault(level, page, arena)
     level:expect(last or not level.foes[page.leader], "the leader comes with the last group")
     plates[number] = banners.wave(text.format(words.wave, number, #fields), last)
     groups[number].components = { parts.when_shown {
-      { show = ref(plates[number]) }, number > 1 and { hide = ref(plates[number - 1]) }, last and { show = ref(warning) },
+      { show = ref(plates[number]) }, number > 1 and { hide = ref(plates[number - 1]) },
+      last and { show = ref(warning) },
     } }
     script[field] = ref(groups[number])
   end
 
-  local opening, early = level:group(page.opening or {}, { arena = arena }), level:group(page.early or {}, { arena = arena })
+  local opening = level:group(page.opening or {}, { arena = arena })
+  local early = level:group(page.early or {}, { arena = arena })
   local starter = { name = "Opening", active = false, components = {
     { "onenemy", ai1 = ref(opening), ai2 = ref(early), ai3 = ref(level.spare) },
   } }

@@ -49,7 +49,8 @@ triggers.door = piece.helper("door", "at up on when", function(level, o)
   local robo, entrance = level.foes[foe].object, parts.find(group, "Entrance")
   group.active, robo.active = true, false
   entrance.components[2] = parts.merge(entrance.components[2], { enabled = false })
-  parts.add(robo, "components", parts.when_shown { { switchOn = "Animator", on = ref(entrance) }, { show = ref(steam) } })
+  parts.add(robo, "components", parts.when_shown { { switchOn = "Animator", on = ref(entrance) },
+    { show = ref(steam) } })
   level:keep_bare(at[1], 6)
   local script = { kind, Door = ref(door), Robo = ref(robo), Din = kind == "DOORROBOT4" and ref(steam) or nil }
   return { group, steam, level:area(o.when or at[1] - 17, script) }
@@ -87,7 +88,8 @@ end)
 --- Shows its pieces `delay` seconds after it is shown itself.
 triggers.after = piece.helper("after", "delay", function(level, o)
   local group = level:later(piece.listed(o))
-  return { name = "Delay", components = { parts.when_shown({ { show = ref(group) } }, o.delay or 1) }, children = { group } }
+  return { name = "Delay", components = { parts.when_shown({ { show = ref(group) } }, o.delay or 1) },
+    children = { group } }
 end)
 
 --- Takes a piece that is listed earlier out of the level, such as a pillbox that cannot be destroyed.

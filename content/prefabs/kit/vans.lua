@@ -78,7 +78,8 @@ vans.airdrop = piece.helper("airdrop", "at when from speed", function(level, o)
     leaving.enabled, helicopter.scale, mover.Vert2 = false, { way, 1 }, ref(rope)
     parts.add(helicopter, "components", leaving)
     parts.add(rope, "components", parts.when_shown({
-      { switchOff = mover[1], on = ref(helicopter) }, { switchOn = leaving[1], on = ref(helicopter) }, { hide = ref(rope) },
+      { switchOff = mover[1], on = ref(helicopter) }, { switchOn = leaving[1], on = ref(helicopter) },
+      { hide = ref(rope) },
     }, #o > 4 and 10.5 or #o > 2 and 6 or 4))
     return { helicopter, points, further, seat(level, o, mover, "a1 a2 a3 a4 a5 a6", function(number)
       return { at = { foot[1] + (number % 2 - 0.5) * 1.6, hover[2] - 4 - number % 2 * 2.5 }, from = "doorway" }

@@ -17,7 +17,8 @@ local show = { length = 5, events = { { 0.8, "medal" }, { stamped, "stamp" } }, 
   Board = { scale = { { 0, 0.5 }, { 0.5, 1, "back" } } },
   Victor = { scale = pop(0.8) },
   Campaign = { alpha = { { 0, 0 }, { 2.2, 0 }, { 2.6, 1 } } },
-  Stamp = { shown = { { 0, false }, { stamped - 0.25, true } }, scale = { { stamped - 0.25, 4 }, { stamped, 1, "in" } } },
+  Stamp = { shown = { { 0, false }, { stamped - 0.25, true } },
+    scale = { { stamped - 0.25, 4 }, { stamped, 1, "in" } } },
   Coming = { scale = pop(stamped + 0.7), optional = true },
 } }
 
@@ -28,8 +29,9 @@ local cheering = figure.vary(figure.clips.idle, {
 
 local function confetti(x, colour)
   return { name = "Confetti", position = { x, 400 }, components = { { "Particles", picture = "effects/particles/chunk",
-    rate = 9, burst = 10, duration = 5, area = { 40, 2 }, direction = -90, spread = 50, life = { 3, 4.5 }, speed = { 5, 11 },
-    size = { 0.6, 1 }, rotation = { 0, 360 }, spin = { -300, 300 }, colours = { colour, colour, colour, colour .. "00" } } } }
+    rate = 9, burst = 10, duration = 5, area = { 40, 2 }, direction = -90, spread = 50, life = { 3, 4.5 },
+    speed = { 5, 11 }, size = { 0.6, 1 }, rotation = { 0, 360 }, spin = { -300, 300 },
+    colours = { colour, colour, colour, colour .. "00" } } } }
 end
 
 local function victor()
@@ -69,7 +71,7 @@ local function button(name, fields)
 end
 
 --- The hidden object "PanelWin". `mission` has `number`, `location`, `title` and `name`, and the `first` and `last`
---- numbers of its chapter or location. `calls` has those of the buttons: `restart`, `exit` and, if there is one, `next`.
+--- numbers of its chapter or location. `calls` has those of the buttons: `restart`, `exit` and perhaps `next`.
 return function(mission, calls)
   local function voice(name, sound) return { name = name, components = { { "SoundSource", sound = sound } } } end
   local left = calls.next and -272 or -136
@@ -86,7 +88,8 @@ return function(mission, calls)
       w.label { text = mission.name, font = 44, size = { 520, 60 }, at = { 140, 140 } },
       w.box { name = "Rewards", size = { 520, 150 }, at = { 140, 22 }, spoils.earnings(mission) },
       campaign(mission),
-      button("Exit", { text = common.menu, icon = "home", tone = "secondary", at = { left, 40 }, on_press = calls.exit }),
+      button("Exit", { text = common.menu, icon = "home", tone = "secondary", at = { left, 40 },
+        on_press = calls.exit }),
       button("Restart", { text = common.restart, icon = "restart", tone = "secondary", at = { left + 272, 40 },
         on_press = calls.restart }),
       calls.next and button("Next", { text = common.next, icon = "next", keys = "Return", at = { 272, 40 },

@@ -126,7 +126,8 @@ return piece.helper("combat_zone", "at width kind groups key posts lasting", fun
   local lasting = level:group(o.lasting or {}, { arena = arena })
   local shut = { name = "Shut", active = false, children = {
     barriers.fence(level, arena.left), barriers.fence(level, arena.right), lasting,
-    { name = "View", position = { middle, arena.floor + eye_level }, components = { { "HeldView", width = width + 4 } } },
+    { name = "View", position = { middle, arena.floor + eye_level },
+      components = { { "HeldView", width = width + 4 } } },
   } }
   script.notgo, script.slider = ref(shut), key_enemy(level, o.key, arena)
   if kind.lasting then script[kind.lasting] = ref(lasting) end

@@ -19,7 +19,8 @@ return kit.mission {
   kit.cover { at = 46, kind = "sandbags" },
 
   -- A lone sentry, then two who shoot back in earnest.
-  kit.notice { at = 79, text = lessons.fire, touch = { control "aim_thumb" }, keys = { "props/mission/mouse_left", "J" } },
+  kit.notice { at = 79, text = lessons.fire, touch = { control "aim_thumb" },
+    keys = { "props/mission/mouse_left", "J" } },
   kit.crate(90), kit.loose_crate(92.6),
   kit.ambush { at = 76, foes.rifleman { at = 104, speed = 0 } },
   kit.notice { at = 112, text = lessons.dodge, touch = { control "jump" }, keys = { "Space" } },
@@ -48,6 +49,7 @@ return kit.mission {
   kit.barrel(346),
   kit.combat_zone {
     at = 312, kind = "AICANVAS0", key = foes.heavy_gunner { at = 351, from = "door" },
-    groups = { { foes.rifleman(), foes.guard() }, {}, { foes.rifleman { at = 344, from = "above" } }, { foes.guard() } },
+    groups = { { foes.rifleman(), foes.guard() }, {}, { foes.rifleman { at = 344, from = "above" } },
+      { foes.guard() } },
   },
 }

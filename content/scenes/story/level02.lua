@@ -21,7 +21,8 @@ return kit.mission {
   kit.platform { at = 57, width = 7, height = 3.8 }, kit.platform { at = 63, width = 5, height = 7.5 },
   bakery, kit.crates { at = 84.5, stack = { 2, 3 } }, guildhall,
   kit.barrel { on = guildhall, at = 99 },
-  kit.ambush { at = 66, foes.kneeling_rifleman { on = guildhall, at = 102 }, foes.rifleman { on = guildhall, at = 105 } },
+  kit.ambush { at = 66, foes.kneeling_rifleman { on = guildhall, at = 102 },
+    foes.rifleman { on = guildhall, at = 105 } },
   kit.crate { on = guildhall, at = 91, kit.grenades() },
   kit.platform { at = 111, width = 8, height = 7 }, kit.platform { at = 118, width = 6, height = 3.5 },
 
