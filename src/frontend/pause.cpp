@@ -35,7 +35,9 @@ private:
         world().clock.scale = paused ? 0 : 1;
         joistick->setActive(!paused);
         panel->setActive(paused);
-        music(world()).mute = paused;
+        // A saved hero that does not exist leaves a level without its camera.
+        if (world().findTagged(tags::mainCamera))
+            music(world()).mute = paused;
     }
 
     Ref<Object> panel;

@@ -114,7 +114,8 @@ TEST_F(KitTest, AZoneHoldsTheHeroAndShowsBothFencesOnAnyScreenUntilItsKeyFalls) 
 }
 
 TEST_F(KitTest, ALiftThatGoesOnceKeepsTheHeroOnBoardAndNeverLetsHimBackDown) {
-    stage.loadLua(mission("ground = { flat(40), step_up(10), flat(60) }, kit.lift { at = 36, rise = 10, once = true }"));
+    stage.loadLua(
+        mission("ground = { flat(40), step_up(10), flat(60) }, kit.lift { at = 36, rise = 10, once = true }"));
     runTo(36);
     hold(Key::a);
     stage.run(5);

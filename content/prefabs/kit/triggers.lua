@@ -31,6 +31,7 @@ triggers.paratroopers = piece.helper("paratroopers", "at", function(level, o)
   return springing(level, o, kind, function(number) return "AIPARASHUTE" .. (number > 1 and number or "") end)
 end)
 
+local door_lead = 22 -- how far ahead of the hero a door opens
 local doors = {
   sentry_robot = "DOORROBOT1", commando = "DOORROBOT2", hook_fighter = "DOORROBOT3", strider_robot = "DOORROBOT4",
   rifleman = "DOORROBOT5", juggernaut = "DOORROBOT6", missile_robot = "DOORROBOT7", bomber = "DOORROBOT8",
@@ -40,7 +41,7 @@ triggers.door = piece.helper("door", "at up on when", function(level, o)
   local at, foe = level:spot(o), level:expect(o[1], "it needs an enemy")
   local kind = doors[foe.helper]
   if not kind then
-    return level:cued(o, at[1] - 17, function() return level:put(foe, { at = at, from = "door" }) end)
+    return level:cued(o, at[1] - door_lead, function() return level:put(foe, { at = at, from = "door" }) end)
   end
   local door = level:fix(level.build.door { at = at })
   local group = level:later(foe, { at = at, from = "doorway", asleep = true, shielded = 0.8 })
@@ -53,7 +54,7 @@ triggers.door = piece.helper("door", "at up on when", function(level, o)
     { show = ref(steam) } })
   level:keep_bare(at[1], 6)
   local script = { kind, Door = ref(door), Robo = ref(robo), Din = kind == "DOORROBOT4" and ref(steam) or nil }
-  return { group, steam, level:area(o.when or at[1] - 17, script) }
+  return { group, steam, level:area(o.when or at[1] - door_lead, script) }
 end)
 
 --- A piece of the theme's scenery that falls over, to the "left" or the right, when it is set off.

@@ -13,7 +13,7 @@ local function pop(at) return { { 0, 0 }, { at, 0 }, { at + 0.4, 1, "back" } } e
 local stamped = 3.1 -- when the mission is ticked off
 
 local show = { length = 5, events = { { 0.8, "medal" }, { stamped, "stamp" } }, tracks = {
-  Flash = { alpha = { { 0, 1 }, { 0.45, 0, "out" } } },
+  Flash = { alpha = { { 0, 0.6 }, { 0.45, 0, "out" } } },
   Board = { scale = { { 0, 0.5 }, { 0.5, 1, "back" } } },
   Victor = { scale = pop(0.8) },
   Campaign = { alpha = { { 0, 0 }, { 2.2, 0 }, { 2.6, 1 } } },

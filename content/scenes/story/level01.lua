@@ -44,7 +44,8 @@ return kit.mission {
 
   -- The town gate: a sergeant and his squad.
   kit.notice { at = 290, text = lessons.item, touch = { control "medkit" }, keys = { "Q" } },
-  kit.notice { at = 318, text = lessons.key },
+  kit.gun { "Compactxm8", at = 306 },
+  kit.notice { at = 321, text = lessons.key },
   kit.building { at = 351, width = 12, height = 13, blank = true },
   kit.barrel(346),
   kit.combat_zone {
