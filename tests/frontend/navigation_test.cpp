@@ -124,6 +124,9 @@ TEST(Menu, TheLastSixHeroesCannotEnterTheStory) {
         const bool open = stage["PanelStory"].get("Button").enabled();
         EXPECT_NE(stage.shows("PanelStory/Block"), open);
         stage.back();
+        stage.go("Headquarters");
+        EXPECT_EQ(stage.hands.canReach(*stage["Level list"].children()[0]), open);
+        stage.back();
         return open;
     };
     EXPECT_FALSE(storyOpen());

@@ -64,13 +64,15 @@ local shelves = {
     }) },
   { title = words.second_gun, panel = "PanelTwoguns", open = "Twoguns", close = "HideTwoguns", image = "ImageTwoguns",
     choice = { "SelectTwoGun", "twogunIndex" }, place = { 165, 150, 318 }, options = guns(arsenal.second_slot, {
-      { "Compactxm8", "rifle", free = true }, { "Mp5", "compact", "TexUpdateMP5" }, { "Asval", "rifle", "TexUpdateASVAL" },
+      { "Compactxm8", "rifle", free = true }, { "Mp5", "compact", "TexUpdateMP5" },
+      { "Asval", "rifle", "TexUpdateASVAL" },
       { "Akms", "rifle", "TexUpdateAKMS" }, { "Scar", "rifle", "TexUpdateSCAR" }, { "M4a1", "rifle", "TexUpdateM4a1" },
       { "Ak74", "rifle", "TexUpdateAK47" }, { "Minigun", "heavy" }, { "Uzi", "compact" },
     }) },
   { title = words.knife, panel = "PanelKnightsguns", open = "Knightsguns", close = "HideKnightsguns",
     place = { -220, -14, 208 }, options = { {
-      title = words.knife, note = words.knife_note, picture = function(width) return icons.gun(arsenal.Knite, width) end,
+      title = words.knife, note = words.knife_note,
+      picture = function(width) return icons.gun(arsenal.Knite, width) end,
     } } },
   { title = words.grenades, panel = "Panelarmguns", open = "Armguns", close = "HideArmguns", place = { 0, -14, 208 },
     options = { gear("grenades", "TexUpdateGrenate", offers.grenades()) } },
@@ -131,7 +133,8 @@ for i, shelf in ipairs(shelves) do
   end
   slots[i] = slot(shelf, previews)
   panels[i] = screen.collapsed {
-    name = shelf.panel, open = shelf.image ~= nil, screen.shade(), screen.heading(shelf.title), screen.back { handler = shelf.close },
+    name = shelf.panel, open = shelf.image ~= nil, screen.shade(), screen.heading(shelf.title),
+    screen.back { handler = shelf.close },
     w.image { name = shelf.image, colour = "#0d0a1280", stretch = "x", size = 510, at = { 0, -44 } },
     cards.shelf { children = shelf_cards(shelf, previews), content_components = { { "CanvasGroup" } } },
   }

@@ -1,4 +1,4 @@
--- The menu's first seven seconds: a second camera travels through the town, and comes to rest where the main one stands.
+-- The menu's first seven seconds: a second camera travels through the town, and stops where the main one stands.
 local brand = require "prefabs.menus.brand"
 local camp = require "prefabs.menus.camp"
 local loading = require "prefabs.menus.loading"
@@ -30,6 +30,7 @@ return {
   reveal = motion.appear(length),
   objects = { camera, screen, { name = "Start", components = { {
     "SceneLoadingmenu", MainCamera = ref "Main camera", Camerastart = ref(camera), CanvasStart = ref(screen),
-    Startpanel = ref(screen, "Start panel"), LoadingImg = ref(screen, "Progress"), progressText = ref(screen, "Percent"),
+    Startpanel = ref(screen, "Start panel"), LoadingImg = ref(screen, "Progress"),
+    progressText = ref(screen, "Percent"),
   } } } },
 }

@@ -20,8 +20,14 @@ local camp = {
   emotes = { "heart", "star", "skull" },
   companions = {
     { name = "Doc", holds = arsenal.Mp5, look = { head = "fine", headgear = "beret", torso = "slim", pack = "medic" } },
-    { name = "Sarge", holds = arsenal.Remington, look = { head = "moustached", headgear = "peaked_cap", torso = "coat" } },
-    { name = "Sparks", holds = arsenal.Uzi, look = { head = "grin", headgear = "beanie", arms = "bare", pack = "radio" } },
+    {
+      name = "Sarge", holds = arsenal.Remington,
+      look = { head = "moustached", headgear = "peaked_cap", torso = "coat" },
+    },
+    {
+      name = "Sparks", holds = arsenal.Uzi,
+      look = { head = "grin", headgear = "beanie", arms = "bare", pack = "radio" },
+    },
   },
 }
 
@@ -81,7 +87,8 @@ local function speech_bubble()
   end
   local pop = { { 0, 0 }, { 1, 0 }, { 1.4, 1, "back" }, { 4, 1 }, { 4.2, 0 }, { 7, 0 } }
   return w.canvas { name = "Speech", world = true, order = order.bars, position = { hero_x + 2.2, 7.4 }, w.box {
-    size = 0, components = { motion.again({ scale = pop }) }, w.image { picture = "menus/parts/bubble", anchor = "bottom" }, emotes,
+    size = 0, components = { motion.again({ scale = pop }) },
+    w.image { picture = "menus/parts/bubble", anchor = "bottom" }, emotes,
   } }
 end
 
@@ -99,6 +106,13 @@ function camp.hero()
     name = "Ferstmenu", position = { camp.x, 0 }, components = { { "LoadCharacter", players = choices } },
     children = { companions, models, speech_bubble() },
   }
+end
+
+--- Each time it is shown, it switches `button` off and shows `cover` if the chosen hero has no part in the story.
+function camp.story_check(name, button, cover)
+  local check = { "Proverka", PanelStory = button, Block = cover }
+  for hero = 13, 18 do check["players" .. hero] = ref("Ferstmenu/Model" .. hero) end
+  return { name = name, components = { check } }
 end
 
 --- The gun that a hero poses with.

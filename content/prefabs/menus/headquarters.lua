@@ -4,6 +4,7 @@ local camp = require "prefabs.menus.camp"
 local cards = require "prefabs.menus.cards"
 local figure = require "prefabs.figure"
 local icons = require "prefabs.heroes.icons"
+local places = require "prefabs.menus.places"
 local screen = require "prefabs.menus.screen"
 local w = require "prefabs.widgets"
 local words = require "text.menu"
@@ -17,27 +18,47 @@ local function level_list()
     name = "Level", tag = "LevelButton", text = "1", size = { 80, 76 },
     components = { { "LevelButton", LevelText = ref "Label" } },
   }
-  return w.grid {
-    name = "Level list", columns = 10, spacing = 9,
-    components = { { "LevelManager", levelButton = button, Spacer = ref "Level list", LevelList = levels } },
+  local cover = w.dimmer {
+    name = "Quick start cover", active = false, colour = "#00000000", places.cover("Cover", words.not_in_story),
+    components = { { "Button" } },
+  }
+  return w.box {
+    w.grid {
+      name = "Level list", columns = 10, spacing = 9,
+      components = { { "LevelManager", levelButton = button, Spacer = ref "Level list", LevelList = levels } },
+    },
+    cover, camp.story_check("Quick start check", ref(cover), ref(cover)),
   }
 end
 
+-- A touch fires the gun that is on show.
 local function gallery()
   local models = {}
   for _, slot in ipairs { arsenal.second_slot, arsenal.first_slot } do
     for _, gun in ipairs(slot) do
-      table.insert(models, w.box { name = gun.name, active = false, size = 0, icons.gun(gun, 480) })
+      table.insert(models, w.box {
+        name = gun.name, active = false, size = 0, icons.gun(gun, 480),
+        components = { { "Buttongun", myFx = ref "Gallery", click = gun.sound } },
+      })
     end
   end
   local function arrow(icon, x, handler)
-    return w.round_button { name = handler, icon = icon, at = { x, 20 }, on_press = { { call = handler, on = ref "Gallery" } } }
+    return w.round_button {
+      name = handler, icon = icon, at = { x, 20 }, sound = false,
+      components = { { "Buttonby", myFx = ref "Gallery", click = "guns/switch" } },
+      on_press = { { call = "OnClick" }, { call = handler, on = ref "Gallery" } },
+    }
   end
   return w.box {
-    name = "Gallery", components = { { "ModelPreview", modelContainer = ref "Models", currentModelName = ref "Gun name" } },
+    name = "Gallery", components = {
+      { "SoundSource" }, { "ModelPreview", modelContainer = ref "Models", currentModelName = ref "Gun name" },
+    },
     w.image { picture = "ui/frames/glow", colour = "#5fd6ff70", size = { 700, 340 }, at = { 0, 20 } },
     cards.floating(w.box { name = "Models", size = 0, at = { 0, 36 }, children = models }),
     w.label { name = "Gun name", font = 42, anchor = "bottom", at = { 0, 12 }, size = { 600, 60 } },
+    w.box {
+      name = "Trigger", size = { 560, 260 }, at = { 0, 30 }, components = { { "InputButton", input = "weapon1" } },
+    },
     arrow("left", -390, "PrevModel"), arrow("right", 390, "NextModel"),
   }
 end
@@ -66,7 +87,9 @@ local function companions()
   end
   return w.box {
     name = "Companions", components = { dismiss }, w.row { at = { 0, -24 }, children = row },
-    w.label { text = words.companion_note, bold = false, font = 24, anchor = "top", at = { 0, -8 }, size = { 860, 40 } },
+    w.label {
+      text = words.companion_note, bold = false, font = 24, anchor = "top", at = { 0, -8 }, size = { 860, 40 },
+    },
   }
 end
 

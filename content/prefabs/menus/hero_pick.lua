@@ -69,7 +69,9 @@ end
 local function cars()
   local pages, ticks = {}, {}
   for number, car in ipairs(garage) do
-    local tick = w.icon { name = "Mark", icon = "tick", colour = w.colours.gold, size = 64, anchor = "top_right", at = { 18, 24 } }
+    local tick = w.icon {
+      name = "Mark", icon = "tick", colour = w.colours.gold, size = 64, anchor = "top_right", at = { 18, 24 },
+    }
     pages[number], ticks[number] = car_page(number, car, tick), ref(tick)
   end
   local function arrow(name, icon, step)

@@ -19,26 +19,32 @@ local function not_yet(button)
   return button
 end
 
+local function again(check) return { { hide = ref(check) }, { show = ref(check) } } end
+
 local function pick(page, other)
   return { { show = ref(page) }, { hide = ref(other) }, go "MenuPack" }
 end
 
 local strip = w.box {
   name = "Strip", anchor = "bottom_right", at = { -24, -126 }, size = { 760, 120 },
-  components = { { "ScrollButtonmenu", checkPos = 24, Option = ref "Option", Play = ref "Play", buttonADS = ref "Freerubins" } },
+  components = {
+    { "ScrollButtonmenu", checkPos = 24, Option = ref "Option", Play = ref "Play", buttonADS = ref "Freerubins" },
+  },
   screen.tile {
     name = "Arsenal", text = words.arsenal, picture = icons.gun(arsenal.Ak74, 108), anchor = "left",
     on_press = go "Selectmenuguns",
   },
-  screen.tile { name = "Shop", text = words.shop, icon = "cart", anchor = "left", at = { 148, 0 }, on_press = go "MenuGold" },
+  screen.tile {
+    name = "Shop", text = words.shop, icon = "cart", anchor = "left", at = { 148, 0 }, on_press = go "MenuGold",
+  },
   screen.tile {
     name = "Headquarters", text = words.headquarters, icon = "chart", anchor = "left", at = { 296, 0 },
-    on_press = go "Statistics",
+    on_press = { { hide = ref "Quick start cover" }, again "Quick start check", go "Statistics" },
   },
   not_yet(w.button {
     name = "Play", text = common.play, icon = "play", font = 52, anchor = "right", pivot = "centre", at = { -152, 0 },
     size = { 304, 120 }, sound = false, keys = { "Return" }, components = { motion.sway("scale", 1, 1.03, 1.4) },
-    on_press = { { hide = ref "Story check" }, { show = ref "Story check" }, go "Selectmenulevel" },
+    on_press = { again "Story check", go "Selectmenulevel" },
   }),
 }
 
@@ -54,7 +60,8 @@ end
 -- The calendar shows it while there is something to claim.
 local due = w.box {
   name = "Due", active = false, size = 44, anchor = "top_right", pivot = "centre", at = { -6, -6 },
-  components = { w.frame("round", "danger"), motion.sway("scale", 0.9, 1.1, 0.9) }, w.label { text = "!", at = { 0, 2 } },
+  components = { w.frame("round", "danger"), motion.sway("scale", 0.9, 1.1, 0.9) },
+  w.label { text = "!", at = { 0, 2 } },
 }
 
 local rankings = side_tile("Records", require("text.rewards").records, "trophy", -368,

@@ -1,5 +1,6 @@
 -- The choice between the story, survival and the arena.
 local arsenal = require "prefabs.heroes.arsenal"
+local camp = require "prefabs.menus.camp"
 local figure = require "prefabs.figure"
 local places = require "prefabs.menus.places"
 local roster = require "prefabs.heroes.roster"
@@ -20,13 +21,9 @@ local function mode(name, handler, place, key, figures, cover)
   })
 end
 
--- It looks at the hero on the main screen each time it is shown.
-local check = { "Proverka", PanelStory = ref "PanelStory", Block = ref "Block" }
-for hero = 13, 18 do check["players" .. hero] = ref("Model" .. hero) end
-
 return screen.collapsed {
   name = "Scrollselectlevel", screen.shade(), screen.heading(words.modes),
-  { name = "Story check", components = { check } },
+  camp.story_check("Story check", ref "PanelStory", ref "Block"),
   w.row {
     at = { 0, -40 }, spacing = 28,
     mode("PanelStory", "MissionStory", places.story[1], "story",

@@ -1,7 +1,8 @@
 -- The object that switches the main menu's panels. Each of its fields names the object of the same name.
 local navigation = {
   "MenuButtons", myFx = ref "Navigation", click = "ui/tap",
-  blockhero2 = ref "Hero2/Locked", linehero2 = ref "Hero2/Hint", hero2 = ref "Hero2/Owned", heroupdate2 = ref "Hero2/Upgrade",
+  blockhero2 = ref "Hero2/Locked", linehero2 = ref "Hero2/Hint", hero2 = ref "Hero2/Owned",
+  heroupdate2 = ref "Hero2/Upgrade",
   cg0 = ref "staticinfo", cg1 = ref "Panelarmguns", cg2 = ref "PanelKnightsguns", cg3 = ref "PanelOneguns/Cards",
   cg4 = ref "PanelTwoguns/Cards", cg5 = ref "Panelsckill", cg6 = ref "Paneloption", cg7 = ref "PanelHealthguns",
   cg8 = ref "Panelselectguns", cg9 = ref "Scrollselectlevel", cg10 = ref "Panelvoprosrubin", cg11 = ref "Scrollmonets",

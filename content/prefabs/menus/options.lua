@@ -41,8 +41,14 @@ local function sharing()
   }
   return w.box {
     at = { 0, -178 }, size = { 876, 118 },
-    w.label { name = "Tell a friend", text = words.tell_friend, font = 24, align = "left", anchor = "top_left", size = { 500, 36 } },
-    w.field { name = "Invitation", text = "Cinderfront: " .. links.home_page, font = 26, anchor = "bottom_left", size = { 786, 76 } },
+    w.label {
+      name = "Tell a friend", text = words.tell_friend, font = 24, align = "left", anchor = "top_left",
+      size = { 500, 36 },
+    },
+    w.field {
+      name = "Invitation", text = "Cinderfront: " .. links.home_page, font = 26, anchor = "bottom_left",
+      size = { 786, 76 },
+    },
     w.icon_button {
       name = "Copy", icon = "copy", anchor = "bottom_right", components = { { "Copytexts", copy = ref "Invitation" } },
       on_press = { { call = "CopyToClipboard" }, { hide = ref(done) }, { show = ref(done) } },
@@ -75,7 +81,8 @@ end
 local function first_page()
   local function action(name, label, icon, tone, y, calls)
     return w.button {
-      name = name, text = label, icon = icon, font = 28, tone = tone, at = { 228, y }, size = { 420, 76 }, on_press = calls,
+      name = name, text = label, icon = icon, font = 28, tone = tone, at = { 228, y }, size = { 420, 76 },
+      on_press = calls,
     }
   end
   return w.box {
@@ -92,7 +99,8 @@ local layouts = {
     { "stick", -88, -42, 72 }, { "thumb", -88, -42, 34 }, { "aim_stick", 88, -42, 72 }, { "aim_thumb", 88, -42, 34 },
     { "jump", 24, -54, 26, round = true } },
   { title = words.arcade,
-    { "left", -102, -52, 26, round = true }, { "right", -52, -52, 26, round = true }, { "jump", 38, -54, 26, round = true },
+    { "left", -102, -52, 26, round = true }, { "right", -52, -52, 26, round = true },
+    { "jump", 38, -54, 26, round = true },
     { "fire", 96, -48, 34, round = true }, { "aim_stick", 98, 14, 54 }, { "aim_thumb", 98, 14, 26 } },
   { title = words.left_handed,
     { "aim_stick", -88, -42, 72 }, { "aim_thumb", -88, -42, 34 }, { "left", 50, -54, 26, round = true },
@@ -131,7 +139,10 @@ local function layout_page()
   end
   return w.box {
     name = "MenuController", active = false, w.row { at = { 0, 50 }, children = buttons },
-    w.label { text = words.keyboard, font = 25, bold = false, wrap = true, colour = "faint", at = { 0, -176 }, size = { 820, 90 } },
+    w.label {
+      text = words.keyboard, font = 25, bold = false, wrap = true, colour = "faint", at = { 0, -176 },
+      size = { 820, 90 },
+    },
   }
 end
 

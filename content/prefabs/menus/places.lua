@@ -51,7 +51,9 @@ function places.view(of, o)
   return {
     w.image { name = "Sky", colour = hour.sky[2] },
     w.image { picture = "menus/shades/above", colour = hour.sky[1], stretch = true },
-    w.image { picture = "menus/shades/below", colour = hour.sky[3], anchor = "bottom", stretch = "x", size = 420 * o.scale },
+    w.image {
+      picture = "menus/shades/below", colour = hour.sky[3], anchor = "bottom", stretch = "x", size = 420 * o.scale,
+    },
     orb and w.image {
       picture = "world/sky/" .. orb[1], colour = orb.colour, anchor = { 0.78, 0.76 }, pivot = "centre", scale = o.scale,
     } or false,
@@ -74,7 +76,9 @@ function places.card(of, o)
   local view = { width = size[1] - 24, scale = 0.56, count = 3, ground = 30, landmark = not o.figures, o.figures }
   return w.card {
     name = o.name, size = size, components = { { "Button", enabled = not o.locked, onPress = o.on_press } },
-    w.box { name = "View", anchor = "top", at = { 0, -12 }, size = { size[1] - 24, size[2] - 130 }, places.view(of, view) },
+    w.box {
+      name = "View", anchor = "top", at = { 0, -12 }, size = { size[1] - 24, size[2] - 130 }, places.view(of, view),
+    },
     w.label { text = o.title, font = 36, anchor = "bottom", at = { 0, 64 }, size = { size[1] - 30, 48 } },
     w.label {
       text = o.note, font = 22, bold = false, colour = "faint", anchor = "bottom", at = { 0, 26 },
@@ -87,7 +91,7 @@ end
 --- Lies over a card that is locked, and says why.
 function places.cover(name, reason, active)
   return w.image {
-    name = name, active = active, colour = "#0d0a12a8", margin = 8,
+    name = name, active = active, colour = "#0d0a12b8", margin = 8,
     w.icon { icon = "lock", size = 96, at = { 0, 90 } },
     w.label { text = reason, font = 26, wrap = true, colour = "gold", at = { 0, -10 }, size = { 250, 84 } },
   }

@@ -14,7 +14,8 @@ local function contents(o) return { { table.unpack(o) }, o.children or false } e
 --- The name of a screen, beside the back button.
 function screen.heading(title)
   return w.label {
-    name = "Heading", text = title, font = 48, align = "left", anchor = "top_left", at = { 112, -20 }, size = { 620, 72 },
+    name = "Heading", text = title, font = 48, align = "left", anchor = "top_left", at = { 112, -20 },
+    size = { 620, 72 },
   }
 end
 

@@ -23,9 +23,12 @@ local function shutter(side)
 end
 
 local function sound(name, delay)
-  local source = { name = "Sound", active = false, components = { { "SoundSource", sound = name, playWhenShown = true } } }
+  local source = {
+    name = "Sound", active = false, components = { { "SoundSource", sound = name, playWhenShown = true } },
+  }
   return { name = "Cue", children = { source }, components = {
-    { "WhenShown", calls = { { hide = ref(source) } } }, { "WhenShown", delay = delay, calls = { { show = ref(source) } } },
+    { "WhenShown", calls = { { hide = ref(source) } } },
+    { "WhenShown", delay = delay, calls = { { show = ref(source) } } },
   } }
 end
 
@@ -33,7 +36,8 @@ return w.dimmer {
   name = "Animscene", active = false, colour = "#00000000",
   shutter(1), shutter(-1), sound("ui/swoosh", 0.05), sound("vehicles/door", 0.48), sound("ui/swoosh", 2),
   w.box {
-    name = "Seal", size = 0, components = { motion.once { scale = { { 0, 0 }, { 0.55, 0 }, { 0.9, 1, "back" }, { 1.75, 1 }, { 2, 0, "in" } } } },
+    name = "Seal", size = 0,
+    components = { motion.once { scale = { { 0, 0 }, { 0.55, 0 }, { 0.9, 1, "back" }, { 1.75, 1 }, { 2, 0, "in" } } } },
     w.image { picture = "ui/frames/glow", colour = "#ff9a2a", size = 640 },
     w.image { picture = "menus/brand/flame", at = { 0, 84 }, components = { motion.sway("scaleY", 0.95, 1.05, 0.5) } },
     w.image { picture = "menus/brand/crest", at = { 0, -56 } },
