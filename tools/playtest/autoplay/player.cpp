@@ -66,9 +66,12 @@ Thing* Player::opponent(Thing* target) const {
         return nullptr;
     if (target && (target->sort == Thing::Sort::foe || target->sort == Thing::Sort::valve))
         return target;
+    // Where the view is held, following an enemy to the edge of it would not bring it back into sight.
+    const bool held = objective.shutIn();
     Thing* nearest = nullptr;
     for (Thing* thing : sight.things())
-        if ((thing->sort == Thing::Sort::foe || thing->sort == Thing::Sort::valve) && !sight.shunned(*thing) &&
+        if ((!held || sight.inView(*thing)) && (thing->sort == Thing::Sort::foe || thing->sort == Thing::Sort::valve) &&
+            !sight.shunned(*thing) &&
             (!nearest || distanceTo(thing->box, position_) < distanceTo(nearest->box, position_)))
             nearest = thing;
     // Getting a line on it may take a climb, and so gets more time than shooting at it.

@@ -12,8 +12,9 @@ namespace {
 
 using Sort = Thing::Sort;
 
-constexpr float quickestReaction = 0.25f, slowestReaction = 0.5f;
-constexpr int oneShotMissedIn = 4;
+constexpr float quickestReaction = 0.2f, slowestReaction = 0.4f;
+constexpr float cornerOfTheEye = 3; ///< Units past the sides of the screen.
+constexpr int oneShotMissedIn = 5;
 constexpr double never = 1e9;
 constexpr double fuseTime = 1.4;
 constexpr float closeQuarters = 10;
@@ -85,7 +86,7 @@ Sight::Sight(World& seen, Random& chance) : world(seen), physics(seen.get<Physic
 void Sight::look() {
     before = std::exchange(now, world.clock.time);
     if (const Camera* camera = Camera::main(world)) {
-        const Box view = camera->visible();
+        const Box view = camera->visible().grown({cornerOfTheEye, 0});
         const QueryFilter filter{.layers = ~physics.layers({"Hero", "HeroShot", "Wheel", "Shield", "Marker"})};
         for (Collider* collider : physics.overlapBox({view.min, view.max}, filter))
             see(*collider);

@@ -26,7 +26,13 @@ Stride::Stride(const Terrain& ground, Lifts liftsAre, Vec2 feet, Vec2 speed)
 }
 
 void Stride::step(float way, bool jump) {
-    if (way != 0 && (standing_ || steeringLeft > 0 || groundInReach(way))) {
+    if (standing_ && !riding && way == 0 && !jump && velocity.x == 0) {
+        time_ += stepTime;
+        if (!terrain->lifts().empty())
+            settle(feet_.y - stepDown);
+        return;
+    }
+    if (way != 0 && way * velocity.x != topSpeed && (standing_ || steeringLeft > 0 || groundInReach(way))) {
         const float gain = way * velocity.x < topSpeed ? way * push : 0;
         velocity.x = std::clamp(velocity.x + gain, -topSpeed, topSpeed);
     }

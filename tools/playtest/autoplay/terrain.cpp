@@ -103,14 +103,6 @@ void Terrain::addLiftPaths(float x) {
     }
 }
 
-std::span<const Ledge> Terrain::column(float x) const {
-    const float place = (x - left) / columnWidth;
-    if (!(place >= 0 && place < columnCount))
-        return {};
-    const auto index = static_cast<std::size_t>(place);
-    return {ledges_.data() + firstOfColumn[index], ledges_.data() + firstOfColumn[index + 1]};
-}
-
 bool Terrain::blocked(float x, float low, float high) const {
     return std::ranges::any_of(column(x), [&](const Ledge& ledge) {
         const bool wall = ledge.sort == Ledge::Sort::solid || ledge.sort == Ledge::Sort::fence;

@@ -51,7 +51,13 @@ public:
 
     const std::vector<Ledge>& ledges() const { return ledges_; }
     /// Empty beyond the survey.
-    std::span<const Ledge> column(float x) const;
+    std::span<const Ledge> column(float x) const {
+        const float place = (x - left) / columnWidth;
+        if (!(place >= 0 && place < columnCount))
+            return {};
+        const auto index = static_cast<std::size_t>(place);
+        return {ledges_.data() + firstOfColumn[index], ledges_.data() + firstOfColumn[index + 1]};
+    }
     const std::vector<Lift>& lifts() const { return lifts_; }
     /// Whatever gets below this has fallen out of the level.
     float abyss() const { return abyss_; }

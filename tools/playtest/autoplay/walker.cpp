@@ -93,14 +93,18 @@ void Walker::seekFiringPosition(const Thing& foe) {
     doing_ = fmt::format("fighting {} at {:.0f}, {:.0f}", foe.name, foe.centre().x, foe.box.min.y);
     // Each time that it comes to nothing, it tries from nearer.
     const float boldness = 1 + 0.5f * static_cast<float>(foe.failures % 4);
+    // It lets an enemy come that is coming anyway.
+    const bool coming = foe.velocity.x * (position().x - foe.centre().x) > 0;
+    const Box expected = foe.box.grown({coming ? std::abs(foe.velocity.x) : 0, 0});
     route.seek([&](Vec2 feet) {
         const Muzzle muzzle = muzzleAt(feet);
-        const float gap = distanceTo(foe.box, muzzle.position);
+        const float gap = distanceTo(expected, muzzle.position);
         // Less of the level shows behind the hero than ahead.
         const bool behind = feet.x > foe.centre().x && !objective.arena();
         const float furthest = muzzle.range * (behind ? 0.55f : 0.8f) / boldness;
         const float misfit = std::max({gap - furthest, std::min(closest, furthest / 2) - gap, 0.0f});
-        return 3 * misfit + (gap <= muzzle.range && gunnery.opening(muzzle, foe.box) ? 0 : noLine);
+        return 3 * misfit + 0.4f * std::max(furthest - gap, 0.0f) +
+               (gap <= muzzle.range && gunnery.opening(muzzle, foe.box) ? 0 : noLine);
     });
 }
 
