@@ -146,6 +146,15 @@ TEST_F(KitTest, EveryExplosiveKillsWhoeverStandsBehindIt) {
     }
 }
 
+TEST_F(KitTest, TheLessonsFitTheirBoardsInEveryLanguage) {
+    for (int language = 1; language <= 5; ++language) {
+        stage.world.get<Prefs>().set(saved::chosenLanguage, language);
+        stage.open("Level1");
+        stage.frames(2);
+        EXPECT_THAT(stage.overflowingTexts(), testing::IsEmpty()) << language;
+    }
+}
+
 TEST_F(KitTest, AWinLeadsToTheNextMission) {
     stage.loadLua(mission("kit.finish(30)"));
     hold(Key::d);
