@@ -20,7 +20,7 @@ local function buy_button(ware, name)
   local gate = ware.price.gate
   return till.button(ware, { name = name, at = slot, w.box {
     name = "Foot", size = { cards.width, cards.foot }, at = { 0, -slot[2] }, cards.padlock(),
-    gate and w.plate { anchor = "top", pivot = "bottom", at = { 0, 46 }, size = { 204, 40 },
+    gate and w.plate { name = "Gate", anchor = "top", pivot = "bottom", at = { 0, 46 }, size = { 204, 40 },
       w.label { text = text.format(words.needs, gate), font = 19, colour = "gold", margin = 8 } } or false,
   } })
 end

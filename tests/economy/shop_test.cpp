@@ -1,0 +1,149 @@
+#include "economy/catalogue.hpp"
+#include "economy/shop_stage.hpp"
+#include "engine/ui/button.hpp"
+
+#include <climits>
+
+namespace cinder::economy {
+namespace {
+
+TEST(Shop, EveryButtonChargesThePriceThatItShowsFromItsGateOn) {
+    ShopStage stage;
+    stage.loadMenu();
+    const std::map<std::string, int> gates{{"Card Benelly", 1500}, {"Card GoldEagle", 200}, {"Hero3", 400}};
+    int checked = 0;
+    for (Button* button : stage["Menu"].findAllWithin<Button>()) {
+        const auto& parts = button->object().children();
+        const Object* tag =
+            !parts.empty() && parts.front()->name() == "Face" ? parts.front()->findBelow("Price") : nullptr;
+        if (!tag)
+            continue;
+        SCOPED_TRACE(button->object().path());
+        const int price = std::stoi(tag->get<Text>().text());
+        int gate = price;
+        if (const Object* notice = button->object().findBelow("Gate")) {
+            gate = gates.at(button->object().parent()->parent()->name());
+            EXPECT_THAT(notice->findBelow("USA")->get<Text>().text(), testing::EndsWith(std::to_string(gate)));
+        }
+
+        stage.give(gate - 1, gate - 1);
+        stage.frames(1);
+        EXPECT_FALSE(button->enabled());
+        button->onPress();
+        EXPECT_EQ(stage.coins() + stage.rubies(), 2 * gate - 2);
+
+        stage.give(gate, gate);
+        stage.frames(1);
+        EXPECT_TRUE(button->enabled());
+        button->onPress();
+        EXPECT_EQ(std::min(stage.coins(), stage.rubies()), gate - price);
+        ++checked;
+    }
+    using namespace catalogue;
+    EXPECT_EQ(checked,
+              std::size(guns) + std::size(heroes) + std::size(skills) + std::size(upgrades) + std::size(coinPacks) + 1);
+}
+
+TEST(Shop, TwoPressesInOneFrameCannotSpendTheSameMoney) {
+    ShopStage stage;
+    stage.give(500, 60);
+    stage.loadMenu();
+    for (const char* handler : {"ByMP5", "ByUzi", "Shield", "Napalm"})
+        stage.buy(handler);
+    EXPECT_EQ(stage.text("Coins/Value"), "100");
+    EXPECT_EQ(stage.text("Rubins/Value"), "10");
+    EXPECT_FALSE(stage.prefs().isSet(saved::uzi.owned));
+    EXPECT_FALSE(stage.prefs().isSet(saved::napalmOwned));
+
+    stage.give(9000, 0);
+    stage.buy("ByMP5");
+    EXPECT_EQ(stage.coins(), 9000) << "it is owned already";
+}
+
+TEST(Shop, BalancesStopAtTheTopOf32Bits) {
+    ShopStage stage;
+    stage.give(INT_MAX - 7, INT_MAX);
+    stage.loadMenu();
+    stage.buy("Revardshowvideo");
+    stage.buy("Gold4");
+    EXPECT_EQ(stage.coins(), INT_MAX);
+    EXPECT_EQ(stage.rubies(), INT_MAX - 2000);
+}
+
+TEST(Shop, WhatIsBoughtAndItsPriceReachStorageInOneSave) {
+    const ScratchSave save;
+    ShopStage stage;
+    stage.prefs().open(save.file);
+    stage.give(5000, 5000);
+    stage.prefs().set(saved::rocketBar.fill, 0.95f);
+    stage.prefs().set(saved::rocketBar.level, 49);
+    stage.loadMenu();
+    for (const char* handler :
+         {"ByMP5", "Hero11", "Mina", "Gold2", "MonetsX", "ClickRocket", "ClickPlone", "ClickMP5", "ClickCar1update"})
+        EXPECT_TRUE(stage.savesAtOnce(save.file, [&] { stage.buy(handler); })) << handler;
+    EXPECT_TRUE(stage.savesAtOnce(save.file, [&] { stage.call("Calendar", "Days", "ClaimReward"); }));
+}
+
+/// Which of the cards' buttons are there to be pressed.
+std::vector<std::string> usableButtons(ShopStage& stage) {
+    stage["PlayersSelect"].show();
+    std::vector<std::string> paths;
+    for (const char* screen : {"Selectguns", "PlayersSelect"})
+        for (const Button* button : stage[screen].findAllWithin<Button>())
+            if (button->live())
+                paths.push_back(button->object().path());
+    return paths;
+}
+
+TEST(Shop, TheNextMenuOffersWhatThisOneDidAfterItsSales) {
+    ShopStage stage;
+    stage.give(99999, 99999);
+    stage.loadMenu();
+    const std::vector<std::string> atFirst = usableButtons(stage);
+    for (const auto items :
+         {std::span<const catalogue::Item>{catalogue::guns}, {catalogue::heroes}, {catalogue::skills}})
+        for (const catalogue::Item& item : items)
+            stage.buy(item.handler);
+    for (int click = 0; click < 100; ++click)
+        for (const char* handler : {"ClickShield", "ClickMP5", "ClickUpdateGrenate", "ClickPltwoGOLD2"})
+            stage.buy(handler);
+    stage.frames(1);
+    const std::vector<std::string> afterSales = usableButtons(stage);
+
+    using testing::Contains, testing::EndsWith, testing::Not;
+    for (const char* gained : {"/Mp5", "/SelectNapalm", "/Objscill05", "/Player18", "/update1", "/UpdateBScorpion"}) {
+        EXPECT_THAT(atFirst, Not(Contains(EndsWith(gained))));
+        EXPECT_THAT(afterSales, Contains(EndsWith(gained)));
+    }
+    for (const char* gone : {"/byMP5", "/Objscill3", "/Objscill03", "/UpdateBMP5", "/Locked", "/Updateherogold2"})
+        EXPECT_THAT(afterSales, Not(Contains(EndsWith(gone))));
+
+    stage.loadMenu();
+    EXPECT_EQ(usableButtons(stage), afterSales);
+}
+
+TEST(Shop, FlagsUnlockOnlyAtTheirMarkers) {
+    ShopStage stage;
+    for (const auto& [key, value] : std::map<std::string, int>{{"hero10", 1},
+                                                               {"hero17", 1},
+                                                               {"hero5", 1},
+                                                               {"hero2", 1},
+                                                               {"Location2", 1},
+                                                               {"Location3", 1},
+                                                               {"Location4", 3},
+                                                               {"revardlocation1", 10},
+                                                               {"revardlocation4", 100}})
+        stage.prefs().set(IntKey{key}, value);
+    stage.loadMenu();
+    for (const char* shown : {"Hero17/Owned", "Hero5/Owned", "Hero2/Owned", "Hero10/Locked", "Hero9/Hint",
+                              "Location3/Cover", "Chapter4/Prize/Plate"})
+        EXPECT_TRUE(stage.active(shown)) << shown;
+    for (const char* hidden :
+         {"Hero10/Owned", "Hero5/Hint", "Location2/Cover", "Chapter4/Cover", "Chapter1/Prize/Plate"})
+        EXPECT_FALSE(stage.active(hidden)) << hidden;
+    EXPECT_TRUE(stage.get<Button>("Chapter4").enabled());
+    EXPECT_FALSE(stage.get<Button>("Location3").enabled());
+}
+
+} // namespace
+} // namespace cinder::economy
