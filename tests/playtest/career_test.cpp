@@ -1,0 +1,73 @@
+#include "economy/shop_stage.hpp"
+#include "engine/scene/scenes.hpp"
+#include "playtest/autoplay/attempt.hpp"
+
+#include <csignal>
+
+namespace cinder::economy {
+namespace {
+
+class Career : public ShopStage {
+public:
+    explicit Career(const std::string& file) { prefs().open(file); }
+
+    /// Taps through any story on the way.
+    bool reach(std::string_view scene) {
+        return runUntil(
+            [&] {
+                if (Object* skip = hands.findShown("Skip"); skip && hands.canReach(*skip))
+                    hands.tap(*skip);
+                return world.get<Scenes>().currentName() == scene;
+            },
+            120);
+    }
+
+    bool startMission(int number) {
+        go("Play");
+        go("PanelStory", 2.8);
+        go("Chapter1");
+        tap(fmt::format("Mission{}", number));
+        return reach(fmt::format("Level{}", number));
+    }
+
+    bool winMission() {
+        autoplay::Attempt attempt{world, autoplay::Style::careful, 1};
+        std::optional<autoplay::Attempt::Outcome> outcome;
+        runUntil([&] { return (outcome = attempt.play()).has_value(); }, 600);
+        return outcome == autoplay::Attempt::Outcome::won;
+    }
+};
+
+void earnShopAndDie(const std::string& file) {
+    Career career{file};
+    career.give(490, 0); // Ten short of the gun and its upgrade.
+    career.openMenu();
+    if (!career.startMission(1) || !career.winMission())
+        return;
+    career.run(7);
+    career.tap("PanelWin/Exit");
+    career.reach("MainMenu");
+    career.run(8);
+    for (const char* widget : {"Arsenal", "Twoguns", "byMP5", "Card Mp5/Mp5"})
+        career.go(widget);
+    career.tap("UpdateBMP5");
+    std::raise(SIGKILL);
+}
+
+TEST(CareerDeathTest, WhatAMissionPaidForIsInTheNextOneAfterTheGameIsKilled) {
+    const ScratchSave save;
+    ASSERT_EXIT(earnShopAndDie(save.file), testing::KilledBySignal(SIGKILL), "");
+
+    Career career{save.file};
+    career.openMenu();
+    EXPECT_EQ(career.text("Coins/Value"), "0");
+    EXPECT_EQ(career.prefs().get(saved::leaderboardScore), 120);
+    EXPECT_EQ(career.prefs().get(IntKey{"Level2"}), 1) << "the quick start's list has it too";
+    ASSERT_TRUE(career.startMission(2));
+    career.run(3);
+    EXPECT_TRUE(career["Draw Mp5"].shown());
+    EXPECT_THAT(career.text("Display/Rounds"), testing::EndsWith("/2"));
+}
+
+} // namespace
+} // namespace cinder::economy
