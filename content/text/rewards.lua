@@ -4,9 +4,9 @@ return require("text").rows {
   day = { "Day {0}", "День {0}", "Día {0}", "Tag {0}", "Dia {0}" },
   claim = { "Claim", "Забрать", "Recoger", "Abholen", "Coletar" },
   next_in = { "Next reward in", "Следующая через", "Próximo premio en", "Nächste Belohnung in", "Próximo prêmio em" },
-  keep_streak = { "Come back every day, or the calendar starts again.", "Заходите каждый день, иначе счёт начнётся заново.",
-    "Vuelve cada día o el calendario empezará de nuevo.", "Komm jeden Tag wieder, sonst beginnt der Kalender von vorn.",
-    "Volte todos os dias, ou o calendário recomeça." },
+  keep_streak = { "Come back every day, or the calendar starts again.",
+    "Заходите каждый день, иначе счёт начнётся заново.", "Vuelve cada día o el calendario empezará de nuevo.",
+    "Komm jeden Tag wieder, sonst beginnt der Kalender von vorn.", "Volte todos os dias, ou o calendário recomeça." },
   reward = { "Reward", "Награда", "Premio", "Belohnung", "Prêmio" },
 
   chapter_done = { "Chapter complete", "Глава пройдена", "Capítulo superado", "Kapitel geschafft",

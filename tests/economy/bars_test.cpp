@@ -122,11 +122,11 @@ TEST_F(Bars, PaymentsFallOnExactlyTheirClicks) {
 TEST_F(Bars, AClickIsKeptWheneverThePlayerLeaves) {
     stage.openMenu();
     for (int click = 1; click <= 12; ++click) {
-        stage.go("Selectheros", 2.8);
+        stage.go("Selectheros", ShopStage::transition);
         stage.go("Updateherogold2", click % 3 * 0.08);
         stage.openMenu();
     }
-    stage.go("Selectheros", 2.8);
+    stage.go("Selectheros", ShopStage::transition);
     EXPECT_EQ(stage.text("Hero1/Level"), "2");
     EXPECT_EQ(stage.text("Hero1/Stat"), "105");
     EXPECT_NEAR(stage.get<Image>("Hero1/Fill").fill(), 0.2f, 1e-5);
@@ -137,7 +137,7 @@ TEST_F(Bars, AFullBarSparklesAndDrainsAndTheFirstHeroGoesOverToRubies) {
     stage.prefs().set(saved::heroes[0].bar.fill, 0.95f);
     stage.prefs().set(saved::heroes[0].maxHealth, 300);
     stage.openMenu();
-    stage.go("Selectheros", 2.8);
+    stage.go("Selectheros", ShopStage::transition);
     stage.go("Updateherogold2", 0.07);
     EXPECT_GT(stage.get<Image>("Hero1/Fill").fill(), 0.95f);
     EXPECT_TRUE(stage.has("Hero1/Sparkle"));

@@ -43,7 +43,7 @@ TEST(ShopScreens, TextsFitInEveryLanguage) {
         for (const std::string_view widget : tour) {
             if (!widget.empty())
                 stage.tap(widget);
-            stage.run(2.8);
+            stage.run(ShopStage::transition);
             EXPECT_THAT(stage.overflowingTexts(), testing::IsEmpty()) << language << ": " << widget;
         }
     }

@@ -1,10 +1,8 @@
 #pragma once
 
-#include "common/saved_keys.hpp"
-#include "engine/prefs/prefs.hpp"
 #include "engine/prefs/save_file.hpp"
 #include "engine/ui/text.hpp"
-#include "support/stage.hpp"
+#include "frontend/menu_stage.hpp"
 
 #include <unistd.h>
 
@@ -18,10 +16,9 @@ struct ScratchSave {
     ~ScratchSave() { std::filesystem::remove_all(folder); }
 };
 
-/// The shipped menu, with its real shop.
-class ShopStage : public Stage {
+/// The shipped menu, with a way into its shop past the buttons.
+class ShopStage : public frontend::MenuStage {
 public:
-    Prefs& prefs() { return world.get<Prefs>(); }
     int coins() { return prefs().get(saved::coins); }
     int rubies() { return prefs().get(saved::rubies); }
     void give(int coins, int rubies) {
@@ -33,16 +30,6 @@ public:
     void loadMenu() {
         open("MainMenu");
         frames(3);
-    }
-    /// Every button of the main screen can be tapped.
-    void openMenu() {
-        open("MainMenu");
-        run(10.5);
-    }
-    /// Taps, and waits for what that brings up.
-    void go(std::string_view widget, double wait = 1.1) {
-        tap(widget);
-        run(wait);
     }
 
     /// Calls a handler whatever the state of its button.

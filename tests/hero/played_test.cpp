@@ -262,5 +262,22 @@ TEST(PlayedCar, TheShieldStopsShotsForAWhile) {
     EXPECT_TRUE(game.runUntil([&] { return game.health() < 100; }, 6));
 }
 
+TEST(PlayedCar, BoughtLevelsLengthenTheShieldAndWidenTheMine) {
+    Played shielded{"track.lua", {{saved::chosenSkill, 3}, {saved::shieldBar.level, 10}}};
+    shielded.tap("Use shield");
+    shielded["Gunner"].show();
+    shielded.run(16.5);
+    EXPECT_EQ(shielded.health(), 100);
+
+    for (const int level : {1, 10}) {
+        Played game{"track.lua", {{saved::chosenSkill, 4}, {saved::mineBar.level, level}}};
+        game["Target"].setPosition(Vec2{49, 0});
+        game["Target"].show();
+        game.tap("Use mine");
+        game.run(1.5);
+        EXPECT_EQ(game.gone("Target"), level == 10);
+    }
+}
+
 } // namespace
 } // namespace cinder

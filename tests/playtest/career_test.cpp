@@ -1,5 +1,4 @@
 #include "economy/shop_stage.hpp"
-#include "engine/scene/scenes.hpp"
 #include "playtest/autoplay/attempt.hpp"
 
 #include <csignal>
@@ -12,19 +11,19 @@ public:
     explicit Career(const std::string& file) { prefs().open(file); }
 
     /// Taps through any story on the way.
-    bool reach(std::string_view scene) {
+    bool reach(std::string_view name) {
         return runUntil(
             [&] {
                 if (Object* skip = hands.findShown("Skip"); skip && hands.canReach(*skip))
                     hands.tap(*skip);
-                return world.get<Scenes>().currentName() == scene;
+                return scene() == name;
             },
             120);
     }
 
     bool startMission(int number) {
         go("Play");
-        go("PanelStory", 2.8);
+        go("PanelStory", transition);
         go("Chapter1");
         tap(fmt::format("Mission{}", number));
         return reach(fmt::format("Level{}", number));
@@ -46,8 +45,7 @@ void earnShopAndDie(const std::string& file) {
         return;
     career.run(7);
     career.tap("PanelWin/Exit");
-    career.reach("MainMenu");
-    career.run(8);
+    career.awaitMenu();
     for (const char* widget : {"Arsenal", "Twoguns", "byMP5", "Card Mp5/Mp5"})
         career.go(widget);
     career.tap("UpdateBMP5");

@@ -53,7 +53,7 @@ function meters.levels(upgrade, icon, fields)
   return w.box {
     name = "Meter", components = { bar },
     icon and meters.stat(icon, { -104, line }) or false,
-    w.label { text = words.level, font = 21, colour = "faint", align = "right", size = { 56, 34 }, at = { 36, line - 2 } },
+    w.label { text = words.level, font = 21, colour = "faint", align = "right", size = { 56, 34 }, at = { 36, line } },
     w.label { name = "Level", font = 26, colour = "gold", size = { 38, 34 }, at = { 86, line } },
     meters.track { width = 208, at = track, fill("Full", "gold", 202) },
     w.box { name = "Sparkles", size = 0, at = { 86, line } },

@@ -112,7 +112,8 @@ function offers.skill(name)
   if buy then shop[skill.buy], shop[skill.select] = ref(buy), ref("Panelsckill/" .. skill.select) end
   return {
     meter, meters.maxed(slot), button, buy or false,
-    gains[name] and w.label { text = gains[name], font = 19, align = "left", size = { 116, 34 }, at = { -46, 53 } } or false,
+    gains[name] and w.label { text = gains[name], font = 19, align = "left", size = { 116, 34 }, at = { -46, 53 } }
+      or false,
   }
 end
 

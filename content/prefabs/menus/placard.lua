@@ -13,8 +13,7 @@ local function poster(name, picture)
   return w.box {
     name = name, active = false,
     w.image { picture = "menus/treasure/rays", colour = "#ff9a4a", size = 900, components = { motion.spin(30) } },
-    w.box { name = "Picture", size = { 0, 0 }, components = motion.appear(0, { x = { { 0, -260 }, { 0.7, 0, "back" } } }),
-      picture },
+    w.box { size = 0, components = motion.appear(0, { x = { { 0, -260 }, { 0.7, 0, "back" } } }), picture },
     w.label { text = words["poster_" .. name], font = 64, size = { 1100, 90 }, at = { 0, 210 } },
     w.label {
       text = words["poster_" .. name .. "_small"], font = 36, colour = "gold", size = { 1100, 56 }, at = { 0, -216 },
@@ -43,7 +42,8 @@ return function()
       poster("hero", { hero(15, "Asval", -290, 1.9), hero(18, "Ak74", 240, 1.9), hero(17, "Minigun", -30, 2.3) }),
       poster("car", { position = { 0, -150 }, scale = 1.5, children = { garage.model(5, roster[4].look) } }),
       w.label {
-        text = words.advert, colour = "faint", align = "left", anchor = "top_left", at = { 28, -28 }, size = { 300, 44 },
+        text = words.advert, colour = "faint", align = "left", anchor = "top_left", at = { 28, -28 },
+        size = { 300, 44 },
       },
       w.button {
         name = "Skip advert", text = words.skip, icon = "skip", tone = "secondary", size = { 280, 76 },

@@ -31,7 +31,9 @@ local function rating()
   local stars = {}
   for given = 1, 5 do
     local calls = { { hide = ref "Not now" }, { hide = ref "Question" }, { show = ref "Thanks" } }
-    for lit = 1, 5 do table.insert(calls, { [lit <= given and "show" or "hide"] = ref(("Star %d/Lit"):format(lit)) }) end
+    for lit = 1, 5 do
+      table.insert(calls, { [lit <= given and "show" or "hide"] = ref(("Star %d/Lit"):format(lit)) })
+    end
     stars[given] = w.touch_area {
       name = "Star " .. given, size = 88, on_press = calls, sound = "ui/coin",
       w.icon { icon = "star_empty", size = 84 }, w.icon { name = "Lit", icon = "star", size = 84, active = false },

@@ -54,7 +54,9 @@ return w.box {
     title = words.daily, size = { 960, 590 }, at = { 0, -26 },
     components = { motion.once { scale = { { 0, 0.6 }, { 0.4, 1, "back" } } } },
     w.grid { name = "Days", columns = 5, spacing = 14, anchor = "top", at = { 0, -66 } },
-    w.label { text = words.keep_streak, font = 23, bold = false, colour = "faint", size = { 860, 34 }, at = { 0, -140 } },
+    w.label {
+      text = words.keep_streak, font = 23, bold = false, colour = "faint", size = { 860, 34 }, at = { 0, -140 },
+    },
     claim, waiting, screen.cross(screen.go "ExitReward"),
   } },
   treasure.prize {

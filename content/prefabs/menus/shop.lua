@@ -25,7 +25,7 @@ local function coin_pack(pack, number)
     w.label { text = words["pack_" .. number], font = 32, anchor = "top", at = { 0, -14 }, size = { 290, 46 } },
     w.well {
       anchor = "top", at = { 0, -66 }, size = { 302, 300 }, treasure.heap(pack.heap, { at = { 0, 32 }, light = 290 }),
-      w.label { text = tostring(pack.coins), font = 48, colour = "gold", anchor = "bottom", at = { 0, 12 }, size = { 280, 60 } },
+      w.label { text = tostring(pack.coins), font = 48, colour = "gold", at = { 0, -108 }, size = { 280, 60 } },
       extra > 0 and treasure.sticker(("+%d%%"):format(extra), { -52, -38 }),
     },
     sold(pack, { size = { 302, 88 }, anchor = "bottom", at = { 0, 14 } }),
@@ -35,7 +35,7 @@ end
 local function gold_shop()
   local packs = {}
   for number, pack in ipairs(wares.coin_packs) do packs[number] = coin_pack(pack, number) end
-  return screen.page { name = "Shopgold", title = menu_words.shop, w.row { spacing = 32, at = { 0, 0 }, packs } }
+  return screen.page { name = "Shopgold", title = menu_words.shop, w.row { spacing = 32, packs } }
 end
 
 local function ruby_help()
@@ -44,7 +44,8 @@ local function ruby_help()
     ways[i] = w.well {
       size = { 740, 96 }, w.icon { icon = way[1], size = 64, anchor = "left", at = { 18, 0 } },
       w.label {
-        text = words["rubies_" .. way[2]], bold = false, align = "left", wrap = true, size = { 620, 84 }, at = { 44, 0 },
+        text = words["rubies_" .. way[2]], bold = false, align = "left", wrap = true, size = { 620, 84 },
+        at = { 44, 0 },
       },
     }
   end
@@ -80,8 +81,8 @@ end
 
 local function free_ruby()
   local offer = w.icon_button {
-    name = "Watch advert", icon = "advert", tone = "gold", size = 76, components = { motion.sway("rotation", -3, 3, 2) },
-    on_press = { { call = "ShowVideo", on = ref "Free ruby" } },
+    name = "Watch advert", icon = "advert", tone = "gold", size = 76,
+    components = { motion.sway("rotation", -3, 3, 2) }, on_press = { { call = "ShowVideo", on = ref "Free ruby" } },
     w.icon { icon = "ruby", size = 40, anchor = "bottom_right", at = { 12, -8 } },
   }
   local player = treasure.fanfare({

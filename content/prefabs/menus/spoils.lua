@@ -53,7 +53,8 @@ function spoils.earnings(mission)
       "Proverkareward2", cg1 = ref "Earnings", Panelreward = ref "Earnings",
       coin1 = ref "Coins", coin2 = ref "Double coins", coin3 = ref "Points",
     } },
-    badge("Coins", "coin", 10), badge("Double coins", "coin", 20, false, "×2"), badge("Points", "trophy", points, false),
+    badge("Coins", "coin", 10), badge("Double coins", "coin", 20, false, "×2"),
+    badge("Points", "trophy", points, false),
   }
   return { badges, unlocks(mission) }
 end
@@ -68,8 +69,9 @@ local function news(prize)
   end
   return w.well {
     name = "News", size = { 420, 290 }, at = { 190, 36 },
-    hero and figure.build(hero.look, { holds = arsenal.Scar, clip = figure.clips.idle, position = { -10, -20 }, scale = 1.15 })
-      or w.icon { icon = "flag", size = 150, at = { 0, 36 } },
+    hero and figure.build(hero.look, {
+      holds = arsenal.Scar, clip = figure.clips.idle, position = { -10, -20 }, scale = 1.15,
+    }) or w.icon { icon = "flag", size = 150, at = { 0, 36 } },
     hero and line(text.format(words.new_hero, hero.name), -56, "person") or false,
     line(hero and words.new_location or words.last_chapter, -108, hero and "flag" or "tick"),
   }

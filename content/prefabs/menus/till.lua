@@ -19,7 +19,9 @@ function till.button(ware, o)
     w.box {
       name = "Face", components = { w.frame("button", o.upgrade and "primary" or "gold"), { "Group" } },
       w.icon { icon = ware.price.icon, size = icon, anchor = "left", at = { 16, 4 } },
-      w.label { name = "Price", text = tostring(ware.price.amount), font = size[2] * 0.44, margin = { 50, 8 }, at = { 8, 4 } },
+      w.label {
+        name = "Price", text = tostring(ware.price.amount), font = size[2] * 0.44, margin = { 50, 8 }, at = { 8, 4 },
+      },
       o.upgrade and w.icon { icon = "up", size = 34, anchor = "right", at = { -12, 4 } } or false,
     },
     table.unpack(o),
