@@ -20,6 +20,7 @@ return {
     Marker = { "Enemy" },                       -- stop and landing marks
     Debris = { "Ground" },
     Wheel = { "Ground" },
+    Stage = { "Stage" },                        -- a story's set, which a mission's things pass through
     Shield = { "EnemyShot", "Missile" },
     Fighter = { "Ground" },                     -- in the arenas; they run through each other
     ArenaZone = { "Fighter" },                  -- pick-ups, jump pads and portals

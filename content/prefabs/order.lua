@@ -14,4 +14,5 @@ return {
   effects = 400,
   foreground = 500,
   bars = 600,
+  story = 1000,
 }

@@ -19,5 +19,13 @@ for location, missions in ipairs { 15, 15, 10 } do
     add(("Survival%d_%d"):format(location, mission), ("survival/location%d_%02d"):format(location, mission))
   end
 end
+for _, mission in ipairs { 1, 4, 7, 11, 16, 21, 31 } do
+  add("IntroLevel" .. mission, ("story/intro%02d"):format(mission))
+end
+add("Epilogue", "story/epilogue")
 
-return { order = order, number = number }
+-- The build index by which a player comes to a scene: that of its intro, if it has one. A restart goes by `number`.
+local way_in = {}
+for name, index in pairs(number) do way_in[name] = number["Intro" .. name] or index end
+
+return { order = order, number = number, way_in = way_in }

@@ -1,5 +1,10 @@
 #include "common/steps.hpp"
+#include "engine/render/camera.hpp"
+#include "engine/render/screen.hpp"
+#include "engine/scene/world.hpp"
 #include "levels/level_kinds.hpp"
+
+#include <algorithm>
 
 namespace cinder::levels {
 namespace {
@@ -177,9 +182,22 @@ std::vector<Script> skips() {
     };
 }
 
+/// Lets a clip zoom the camera beside it: the view is as many units high as the object's scale. A screen narrower than
+/// 16:9 sees more above and below, as a canvas does, so that a shot loses nothing at its sides.
+class Lens : public Component {
+public:
+    static void describe(Kind<Lens>&) {}
+
+    void late(float) override {
+        const Vec2 screen{world().get<Screen>().size};
+        object().get<Camera>().height = object().scale().y * std::max(1.0f, 16 * screen.y / (9 * screen.x));
+    }
+};
+
 } // namespace
 
 void addStories(Kinds& kinds) {
+    kinds.add<Lens>("Lens");
     kinds.addFamily<Scripted>(missionIntros());
     kinds.addFamily<Scripted>(openingStory());
     kinds.addFamily<SkipButton>(skips());

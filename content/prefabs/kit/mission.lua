@@ -12,7 +12,7 @@ local last_mission, chapter_length = 38, 10
 local run_out = 16       -- ground behind the usual finish
 local car_step = 0.6     -- the highest that a car gets up
 
-local checked = piece.helper("mission", world.options .. " driven free_camera story untitled")
+local checked = piece.helper("mission", world.options .. " driven free_camera untitled")
 
 --- Holds the view and points the way on while the player is at the level's left end.
 local function edge(level, page)
@@ -60,7 +60,7 @@ return function(page)
       number = number, name = page.name, title = title(number), scene = "Level" .. number,
       first = first, last = math.min(last_mission, first + chapter_length - 1),
       next_scene = goes_on and "Level" .. number + 1, next_title = title(number + 1),
-      story = page.story, untitled = page.untitled,
+      story = level.story, epilogue = level.epilogue, untitled = page.untitled,
     },
   } }
 end

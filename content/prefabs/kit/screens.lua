@@ -26,14 +26,18 @@ screens.refs = {
 }
 
 --- `mission` is as win_panel.lua has it, and also has its `scene`, the `next_scene` and `next_title` if there is one,
---- `story`, the sound source of one, and further `banners`. It has no title card at the start if it is `untitled`.
+--- an ending's `story` (its sound source) and `epilogue` (a scene), and further `banners`.
+--- It has no title card at the start if it is `untitled`.
 function screens.build(mission)
   local refs, calls = screens.refs, screens.calls
-  local panel = win_panel(mission,
-    { next = mission.next_scene and calls.next, restart = calls.restart, exit = calls.exit })
+  local epilogue = mission.epilogue and loading.screen { scene = scenes.number[mission.epilogue] }
+  local panel = win_panel(mission, {
+    next = mission.next_scene and calls.next, restart = calls.restart,
+    exit = epilogue and { { show = ref(epilogue) } } or calls.exit,
+  })
   local again = loading.screen { scene = scenes.number[mission.scene], title = mission.title, subtitle = mission.name }
   local onward = mission.next_scene
-    and loading.screen { scene = scenes.number[mission.next_scene], title = mission.next_title }
+    and loading.screen { scene = scenes.way_in[mission.next_scene], title = mission.next_title }
   parts.add(panel, "components", parts.when_shown {
     { hide = refs.pause }, { hide = refs.health }, { hide = ref "Banners" },
     { switchOn = "SoundSource", on = refs.win_sound },
@@ -49,7 +53,7 @@ function screens.build(mission)
       enabled = false } } },
     pause { controls = refs.controls, camera = refs.camera, dead = ref "PanelLose", win = refs.win_sound,
       story = mission.story, restart = calls.restart },
-    again, onward or false,
+    again, onward or false, epilogue or false,
     { name = "Departures", components = {
       { "FPS" }, { "NextLevel", sceneID = scenes.number.MainMenu },
       { "NextRestartLevel", NEXTLEVEL = ref(onward or again), RESTARTLEVEL = ref(again), HEALTH = ref "Display",

@@ -24,7 +24,7 @@ local function starter(scene, number, subtitle)
     calls[i] = { show = ref(shown) }
   end
   local object = { name = "Start " .. scene, active = false, components = {
-    loading.loader(scenes.number[scene], loading_screen), { "WhenShown", calls = calls },
+    loading.loader(scenes.way_in[scene], loading_screen), { "WhenShown", calls = calls },
   } }
   table.insert(starters, object)
   return object
