@@ -62,7 +62,9 @@ end
 
 --- A row below the heading, which scrolls sideways if it is long. `carousel` names the kind that makes it snap.
 function cards.shelf(o)
-  if #o.children <= 5 then return w.row { name = "Cards", at = { 0, -44 }, spacing = 20, children = o.children } end
+  if #o.children <= 5 and not o.carousel then
+    return w.row { name = "Cards", at = { 0, -44 }, spacing = 20, children = o.children }
+  end
   return w.scroll_list {
     name = "Shelf", direction = "horizontal", margin = { 0, 56 }, at = { 0, -44 }, spacing = o.spacing or 20,
     padding = o.padding or 32, align = "centre", content_name = "Cards", children = o.children,
