@@ -29,7 +29,7 @@ public:
 
     Object& player() {
         Object& tagged = *world.findTagged("Player");
-        return tagged.findAbove<Body>()->object();
+        return tagged.name() == "Seat" ? *tagged.parent() : tagged;
     }
     Vec2 where() { return player().position(); }
     Vec2 velocity() { return player().get<Body>().velocity(); }
