@@ -40,7 +40,7 @@ return function()
       brand.night(),
       poster("gun", icons.gun(arsenal.Minigun, 560)),
       poster("hero", { hero(15, "Asval", -290, 1.9), hero(18, "Ak74", 240, 1.9), hero(17, "Minigun", -30, 2.3) }),
-      poster("car", { position = { 0, -150 }, scale = 1.5, children = { garage.model(5, roster[4].look) } }),
+      poster("car", { position = { 0, -160 }, scale = 1.35, children = { garage.model(5, roster[4].look) } }),
       w.label {
         text = words.advert, colour = "faint", align = "left", anchor = "top_left", at = { 28, -28 },
         size = { 300, 44 },
