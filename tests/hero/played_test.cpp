@@ -195,6 +195,19 @@ TEST(PlayedHero, ACratePutsItsGunInHandAndAnyOtherAway) {
     }
 }
 
+TEST(PlayedHero, RunsUpASteepSlopeAndStandsOnIt) {
+    Played game{R"(require("prefabs.player").on_foot {}, { layer = "Ground", components = {
+        { "EdgeCollider", points = { { -9, 0 }, { 4, 0 }, { 64, 45 } } } } })"};
+    game.push("Move", {1, 0});
+    game.run(2.5);
+    game.release("Move");
+    game.run(0.5);
+    const Vec2 stop = game.where();
+    EXPECT_GT(stop.x, 20);
+    game.run(1);
+    EXPECT_NEAR(game.where().x, stop.x, 0.05);
+}
+
 TEST(Played, EveryPlayerIsHurtHealsAndDies) {
     for (const char* scene : {"range.lua", survival, "track.lua"}) {
         SCOPED_TRACE(scene);

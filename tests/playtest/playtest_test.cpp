@@ -1,11 +1,5 @@
+#include "playtest/playtest_test.hpp"
 #include "engine/prefs/save_file.hpp"
-#include "playtest/commands.hpp"
-
-#include <gmock/gmock.h>
-#include <unistd.h>
-
-#include <fstream>
-#include <sstream>
 
 namespace cinder {
 namespace {
@@ -14,28 +8,6 @@ using testing::HasSubstr;
 using testing::Not;
 
 const std::string showcase = SCENES_DIR "/showcase.lua";
-
-class Playtest : public testing::Test {
-protected:
-    void SetUp() override { std::filesystem::create_directories(folder); }
-    void TearDown() override { std::filesystem::remove_all(folder); }
-
-    int execute(std::vector<std::string> arguments) {
-        std::ostringstream output, errors;
-        const int code = playtest::execute(std::move(arguments), {output, errors});
-        out = output.str();
-        err = errors.str();
-        return code;
-    }
-
-    std::string write(const std::string& name, std::string_view text) {
-        std::ofstream{folder / name} << text;
-        return folder / name;
-    }
-
-    std::filesystem::path folder = testing::TempDir() + "cinderfront-playtest-" + std::to_string(getpid());
-    std::string out, err;
-};
 
 TEST_F(Playtest, EveryWayOfPressingAButtonWorksItAtItsTime) {
     for (const char* line : {"0.5 tap Controls/Fire", "0.5 key Space # a comment", "0.5 touch 1150 620"}) {

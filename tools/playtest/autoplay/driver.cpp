@@ -6,7 +6,6 @@ namespace {
 constexpr float flatOut = 100;
 constexpr float standOff = 22;
 constexpr float gunHeight = 4.6f, gunRange = 34, lowestAim = -22, highestAim = 70;
-constexpr float runUp = 45; ///< For a jump.
 
 } // namespace
 
@@ -15,7 +14,7 @@ void Driver::think() {
     useItem(target);
 
     const Thing* foe = opponent(target);
-    if (const std::optional<float> speed = foe && !gapAhead() ? speedToFight(*foe) : std::nullopt) {
+    if (const std::optional<float> speed = foe ? speedToFight(*foe) : std::nullopt) {
         doing_ = fmt::format("fighting {} at {:.0f}, {:.0f}", foe->name, foe->centre().x, foe->box.min.y);
         wantedSpeed = *speed;
     } else {
@@ -32,13 +31,6 @@ std::optional<float> Driver::speedToFight(const Thing& foe) const {
     if (ahead < 0 && !foe.key && !objective.shutIn())
         return {};
     return foe.velocity.x + ahead - standOff / (1 + 0.5f * static_cast<float>(foe.failures % 3));
-}
-
-bool Driver::gapAhead() const {
-    for (float ahead = -6; ahead < runUp; ahead += 1)
-        if (terrain.column(position().x + ahead).empty())
-            return !objective.shutIn();
-    return false;
 }
 
 void Driver::backOffIfBlocked() {

@@ -15,7 +15,6 @@ private:
 
     /// How fast to go to get behind this foe, or nothing if it is better left behind.
     std::optional<float> speedToFight(const Thing& foe) const;
-    bool gapAhead() const;
     void backOffIfBlocked();
 
     float wantedSpeed = 0;

@@ -34,15 +34,16 @@ Danger trackShot(const Thing& shot, const Terrain& terrain) {
 
 /// One that has gone out is expected back after the same pause as last time, and is given up on when that is well over.
 Danger trackHazard(const Thing& hazard, float away, float caution) {
-    constexpr float margin = 0.15f, overdue = 0.6f;
+    constexpr float margin = 0.15f, overdue = 0.35f, shortestPause = 1.4f, longestPause = 4;
     Danger danger{{}, hazard.harm * caution};
-    if (away > hazard.pause + overdue)
+    if (away > hazard.pause.value_or(longestPause) + overdue)
         return danger;
-    const float safeFor = away > Thing::flicker ? std::clamp(hazard.pause - away - margin, 0.0f, horizon) : 0;
+    const float pauseLeft = hazard.pause.value_or(shortestPause) - away - margin;
+    const float safeFor = away > Thing::flicker ? std::clamp(pauseLeft, 0.0f, horizon) : 0;
     danger.areas.resize(static_cast<std::size_t>(safeFor / Stride::stepTime), nowhere);
     while (danger.areas.size() < horizonSteps) {
         const float ahead = away + static_cast<float>(danger.areas.size()) * Stride::stepTime;
-        const Vec2 shift{safeFor > 0 ? 0 : hazard.velocity.x * ahead, 0};
+        const Vec2 shift{away > Thing::flicker ? 0 : hazard.velocity.x * ahead, 0};
         danger.areas.push_back(Box::around(hazard.centre() + shift, hazard.box.size() + Vec2{0.6f, 0.5f}));
     }
     return danger;

@@ -71,6 +71,12 @@ std::optional<Vec2> Gunnery::opening(const Muzzle& muzzle, const Box& target) co
     return {};
 }
 
+bool Gunnery::nearExplosive(Vec2 place) const {
+    return std::ranges::any_of(sight.things(), [&](const Thing* thing) {
+        return thing->sort == Sort::explosive && glm::distance(thing->centre(), place) < blastRadius + 0.5f;
+    });
+}
+
 bool Gunnery::foeNear(const Thing& explosive) const {
     return std::ranges::any_of(sight.things(), [&](const Thing* foe) {
         return foe->sort == Sort::foe && distanceTo(foe->box, explosive.centre()) < 3.5f;
@@ -81,7 +87,7 @@ bool Gunnery::setsOffExplosive(Vec2 from, Vec2 to) const {
     return std::ranges::any_of(sight.things(), [&](const Thing* thing) {
         const float gap = glm::distance(thing->centre(), from);
         return thing->sort == Sort::explosive && gap < blastRadius &&
-               distanceTo(thing->box, moveTowards(from, to, gap)) < 0.4f;
+               distanceTo(thing->box, moveTowards(from, to, gap)) < 1;
     });
 }
 

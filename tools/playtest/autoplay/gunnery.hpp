@@ -25,6 +25,8 @@ public:
     std::optional<Aim> choose(const Muzzle& muzzle, bool heldUp);
     /// A point of the target that can be hit from there, whatever the range.
     std::optional<Vec2> opening(const Muzzle& muzzle, const Box& target) const;
+    /// Whether a stray shot could blow up somebody who stands here.
+    bool nearExplosive(Vec2 place) const;
 
 private:
     /// The less, the sooner. Nothing for what is not worth a shot.

@@ -16,7 +16,7 @@ constexpr float quickestReaction = 0.2f, slowestReaction = 0.4f;
 constexpr float cornerOfTheEye = 3; ///< Units past the sides of the screen.
 constexpr int oneShotMissedIn = 5;
 constexpr double never = 1e9;
-constexpr double fuseTime = 1.4;
+constexpr double warningTime = 1.4;
 constexpr float closeQuarters = 10;
 constexpr float leastHazard = 10; ///< The mildest hurt again and again.
 
@@ -64,6 +64,9 @@ void recogniseDanger(Thing& thing, const Collider& collider, float gravity) {
     thing.sort = flies ? Sort::shot : Sort::hazard;
     if (!flies) {
         thing.harm = std::max(thing.harm, leastHazard);
+        // Blasts and blows do not come back in the same place.
+        if (object.find("WhenShown") || object.findAbove<enemies::Health>())
+            thing.pause = 0;
         return;
     }
     thing.gravity = body->type() == BodyType::dynamic ? body->gravityScale() * gravity : 0;
@@ -78,9 +81,10 @@ bool isKey(const Object& enemy) {
 }
 
 Sight::Sight(World& seen, Random& chance) : world(seen), physics(seen.get<Physics>()), random(chance) {
-    for (Component* component : world.root().findAllWithin<Component>())
-        if (component->kindName() == "Bocha6")
-            fuses.push_back({component});
+    world.root().forEachWithin([&](Object& object) {
+        if (object.find("Bocha6") || object.name() == "Impact")
+            warnings.push_back({object});
+    });
 }
 
 void Sight::look() {
@@ -90,7 +94,7 @@ void Sight::look() {
         const QueryFilter filter{.layers = ~physics.layers({"Hero", "HeroShot", "Wheel", "Shield", "Marker"})};
         for (Collider* collider : physics.overlapBox({view.min, view.max}, filter))
             see(*collider);
-        seeFuses(view);
+        seeWarnings(view);
     }
     std::erase_if(memory, [&](const Thing& thing) { return forgotten(thing); });
 
@@ -103,18 +107,19 @@ void Sight::look() {
     }
 }
 
-void Sight::see(Collider& collider) {
+Thing& Sight::see(Collider& collider) {
     const auto known = std::ranges::find(memory, Ref{collider}, &Thing::collider);
-    watch(known != memory.end() ? *known : memory.emplace_back(recognise(collider)), collider);
+    Thing& thing = known != memory.end() ? *known : memory.emplace_back(recognise(collider));
+    watch(thing, collider);
+    return thing;
 }
 
-/// A burning fuse shows where the blast will be.
-void Sight::seeFuses(const Box& view) {
-    for (Fuse& fuse : fuses)
-        if (fuse.charge && fuse.charge->live() && (fuse.burnt += now - before) < fuseTime &&
-            view.contains(fuse.charge->object().position()))
-            for (Collider* blast : fuse.charge->object().findAllWithin<Collider>())
-                see(*blast);
+void Sight::seeWarnings(const Box& view) {
+    for (Warning& warning : warnings)
+        if (warning.sign && warning.sign->shown() && (warning.age += now - before) < warningTime &&
+            view.contains(warning.sign->position()))
+            for (Collider* blast : warning.sign->findAllWithin<Collider>())
+                see(*blast).pause = 0;
 }
 
 Thing Sight::recognise(Collider& collider) {
@@ -143,7 +148,8 @@ Thing Sight::recognise(Collider& collider) {
         const auto* wielder = owner->findAbove<enemies::Health>();
         if (owner->name() == "Pulse" && owner->parent())
             owner = owner->parent();
-        thing.name = wielder ? wielder->object().name() : object.name() == "Hurt" ? owner->name() : object.name();
+        const bool generic = object.name() == "Hurt" || object.name() == "BlastArea";
+        thing.name = wielder ? wielder->object().name() : generic ? owner->name() : object.name();
     }
     return thing;
 }
@@ -156,7 +162,7 @@ void Sight::watch(Thing& thing, const Collider& collider) {
     thing.box = boxOf(collider);
     if (thing.sort == Sort::shot && collider.body()->velocity() != Vec2{0})
         thing.velocity = collider.body()->velocity();
-    else if (thing.sort == Sort::hazard && away > Thing::flicker)
+    else if (thing.sort == Sort::hazard && away > Thing::flicker && thing.pause != 0)
         thing.pause = static_cast<float>(away);
     else if (away > 0)
         thing.velocity = glm::mix(thing.velocity, (thing.centre() - was) / static_cast<float>(away), 0.5f);

@@ -34,7 +34,8 @@ struct Thing {
     float burst = 0;      ///< How far from where it lands a shot still hurts.
     bool lingers = false; ///< It lies there for a while first.
     bool fragile = false; ///< It can be shot down.
-    float pause = 1.5f;   ///< For how long a hazard that comes and goes was last gone.
+    /// For how long a hazard that comes and goes was last gone. 0 for one that does not come back.
+    std::optional<float> pause;
 
     // What the player has tried.
     float effort = 0; ///< Seconds spent on it to no effect.
@@ -66,13 +67,14 @@ public:
     std::string blame(const Box& body) const;
 
 private:
-    struct Fuse {
-        Ref<Component> charge;
-        double burnt = 0;
+    /// A burning fuse, or the mark of a strike: once shown, it tells where the blast below it will be.
+    struct Warning {
+        Ref<Object> sign;
+        double age = 0;
     };
 
-    void see(Collider& collider);
-    void seeFuses(const Box& view);
+    Thing& see(Collider& collider);
+    void seeWarnings(const Box& view);
     Thing recognise(Collider& collider);
     void watch(Thing& thing, const Collider& collider);
     bool forgotten(const Thing& thing) const;
@@ -81,7 +83,7 @@ private:
     World& world;
     const Physics& physics;
     Random& random;
-    std::vector<Fuse> fuses;
+    std::vector<Warning> warnings;
     std::vector<Thing> memory;
     std::vector<Thing*> noticed;
     double now = 0, before = 0, lastHit_ = 0;

@@ -89,7 +89,7 @@ void Walker::seek(const Goal& goal) {
 }
 
 void Walker::seekFiringPosition(const Thing& foe) {
-    constexpr float noLine = 60, closest = 9;
+    constexpr float noLine = 60, byBarrel = 25, closest = 9;
     doing_ = fmt::format("fighting {} at {:.0f}, {:.0f}", foe.name, foe.centre().x, foe.box.min.y);
     // Each time that it comes to nothing, it tries from nearer.
     const float boldness = 1 + 0.5f * static_cast<float>(foe.failures % 4);
@@ -103,7 +103,8 @@ void Walker::seekFiringPosition(const Thing& foe) {
         const bool behind = feet.x > foe.centre().x && !objective.arena();
         const float furthest = muzzle.range * (behind ? 0.55f : 0.8f) / boldness;
         const float misfit = std::max({gap - furthest, std::min(closest, furthest / 2) - gap, 0.0f});
-        return 3 * misfit + 0.4f * std::max(furthest - gap, 0.0f) +
+        return (gunnery.nearExplosive(muzzle.position) ? byBarrel : 0) + 3 * misfit +
+               0.4f * std::max(furthest - gap, 0.0f) +
                (gap <= muzzle.range && gunnery.opening(muzzle, foe.box) ? 0 : noLine);
     });
 }
