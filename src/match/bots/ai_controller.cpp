@@ -63,11 +63,8 @@ void AIController::frame(float dt) {
         return;
     }
     const GameManager& match = GameManager::of(*this);
-    if (!navigator) {
-        const MovementController& mover = *player->movementController;
-        const Vec2 size = glm::round(object().get<Collider>().bounds().size() * 10.0f) / 10.0f;
-        navigator.emplace(FloorPlan::of(match, {mover.topSpeed(), mover.jumpForce, size}), *player);
-    }
+    if (!navigator)
+        navigator.emplace(*player);
 
     if (match.playing()) {
         think(dt);

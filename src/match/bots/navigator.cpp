@@ -1,6 +1,7 @@
 #include "match/bots/navigator.hpp"
 
 #include "match/fighter/player_controller.hpp"
+#include "match/rules/game_manager.hpp"
 
 #include <queue>
 
@@ -15,7 +16,15 @@ constexpr float patience = 0.8f;   ///< Seconds that a move may overrun.
 constexpr float costOfAMishap = 3; ///< Seconds.
 constexpr float takeOffPlay = 0.55f;
 
+Agility agilityOf(const PlayerController& fighter) {
+    const MovementController& mover = *fighter.movementController;
+    return {mover.topSpeed(), mover.jumpForce, fighter.object().get<BoxCollider>().size()};
+}
+
 } // namespace
+
+Navigator::Navigator(PlayerController& fighter)
+    : plan(FloorPlan::of(GameManager::of(fighter), agilityOf(fighter))), fighter(fighter) {}
 
 bool Navigator::committed() const {
     return fighter.isOnJumpPad || (leg && !fighter.movementController->isGrounded);

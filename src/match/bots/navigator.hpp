@@ -17,7 +17,7 @@ public:
         lost,    ///< Not at any place of the plan.
     };
 
-    Navigator(const FloorPlan& plan, PlayerController& fighter) : plan(plan), fighter(fighter) {}
+    explicit Navigator(PlayerController& fighter);
 
     /// Works out this frame's `input`, and jumps when the way calls for it.
     Progress go(Vec2 destination, float dt);

@@ -1,4 +1,4 @@
--- A bare arena with one of everything, and a match on it without a display.
+-- A bare arena with one of everything, and a match on it whose display only takes notes.
 local arena = require "prefabs.match.arena"
 local rules = require "prefabs.match.rules"
 local sticks = require "prefabs.match.sticks"
@@ -31,6 +31,7 @@ local yard = arena {
 }
 
 return { objects = {
-  rules { yard },
+  rules({ yard }, { ui = ref "Notes" }),
+  { name = "Notes", components = { { "Notes" } } },
   { name = "Sticks", active = false, components = { { "Canvas" } }, children = sticks },
 } }

@@ -1,0 +1,269 @@
+#include "engine/input/input.hpp"
+#include "engine/render/camera.hpp"
+#include "match/items/pickup.hpp"
+#include "match/rules/game_map.hpp"
+#include "match/venue.hpp"
+#include "match/view/camera_controller.hpp"
+#include "match/view/controls_manager.hpp"
+#include "match/weapons/object_pooler.hpp"
+#include "match/weapons/projectile.hpp"
+
+namespace cinder::match {
+namespace {
+
+namespace calls = net::calls;
+using net::Target;
+using testing::ElementsAre;
+using testing::FloatNear;
+using testing::SizeIs;
+
+/// Ann is master. Bob stands 10 units to her right, and she has the mouse on his chest.
+class Duel : public testing::Test {
+protected:
+    static constexpr int shotgun = 1, rocketLauncher = 4; // in the arena's list
+    static constexpr int overshield = 3, grenades = 4;
+
+    Duel() { place({-20, 0}, {-10, 0}); }
+
+    void place(Vec2 annAt, Vec2 bobAt) {
+        ann.own().teleport(annAt);
+        bob.own().teleport(bobAt);
+        venue.run(1.5);
+        pointAt(ann, bobAt + Vec2{0, 2.95f});
+    }
+    /// The camera leans towards the aim, which moves the point under the mouse.
+    void pointAt(Guest& guest, Vec2 point) {
+        for (int frame = 0; frame < 120; ++frame, venue.tick())
+            input(guest).moveMouse(Camera::main(guest.world)->toScreen(point));
+    }
+    static Input& input(Guest& guest) { return guest.world.get<Input>(); }
+    void hold(Guest& guest, Key key, double seconds) {
+        input(guest).keyDown(key);
+        venue.run(seconds);
+        input(guest).keyUp(key);
+    }
+    void arm(int gun) {
+        ann.own().view().send(calls::GrabWeapon, Target::allViaServer, gun, -1);
+        venue.run(0.1);
+    }
+    /// As Ann sees it, and as he does.
+    std::array<int, 2> bobsHealth() { return {ann.fighter(1).health, bob.own().health}; }
+    static int timesHeard(Guest& guest, std::string_view sound) {
+        return static_cast<int>(std::ranges::count_if(guest.trace, [&](const Stage::Event& event) {
+            return event.event == "sound" && (event.detail == sound || event.subject == sound);
+        }));
+    }
+
+    Venue venue;
+    Guest& ann = (venue.play(), venue[0]);
+    Guest& bob = venue[1];
+};
+
+TEST_F(Duel, RunningAndJumpingAreFollowedByTheOtherClient) {
+    hold(bob, Key::d, 0.5);
+    EXPECT_NEAR(bob.own().position().x, -10 + 13 * 0.5, 0.6);
+    EXPECT_NEAR(ann.fighter(1).position().x, bob.own().position().x, 0.6);
+
+    place({-20, 0}, {-33, 0});
+    bob.press(Key::space);
+    float highest = 0;
+    for (int frame = 0; frame < 100; ++frame, venue.tick())
+        highest = std::max(highest, ann.fighter(1).position().y);
+    EXPECT_NEAR(highest, 8.7, 0.4);
+    EXPECT_NEAR(ann.fighter(1).position().y, 0, 0.2);
+}
+
+TEST_F(Duel, AHeldTriggerFiresAtTheGunsRateAndAnEmptyGunClicksOnceAPull) {
+    hold(ann, Key::leftCtrl, 0.8); // 5.5 a second, the first at once
+    venue.run(0.5);
+    EXPECT_THAT(bobsHealth(), ElementsAre(100 - 5 * 11, 100 - 5 * 11));
+    EXPECT_EQ(bob.fighter(0).curWeapon->curAmmo, 55);
+
+    ann.own().curWeapon->curAmmo = 0;
+    for (int pull = 0; pull < 2; ++pull, venue.run(0.1))
+        hold(ann, Key::leftCtrl, 1);
+    EXPECT_EQ(timesHeard(ann, "guns/dry"), 2);
+}
+
+TEST_F(Duel, ShotsFlyLeftTooAndHitAFoeInsideTheBarrelsLength) {
+    place({-20, 0}, {-21.8f, 0});
+    hold(ann, Key::leftCtrl, 0.1);
+    venue.run(0.3);
+    EXPECT_THAT(bobsHealth(), ElementsAre(89, 89));
+}
+
+TEST_F(Duel, ASpreadFansOutEvenlyOnEveryClient) {
+    arm(shotgun);
+    const float aim = ann.own().weaponHandler->rotation();
+    hold(ann, Key::leftCtrl, 0.05);
+    for (Guest& guest : venue.guests) {
+        std::vector<float> angles;
+        for (const Projectile* shot : guest.world.root().findAllWithin<Projectile>())
+            if (shot->live())
+                angles.push_back(shot->object().rotation() - aim);
+        ASSERT_THAT(angles, SizeIs(7));
+        for (int i = 0; i < 7; ++i)
+            EXPECT_NEAR(angles[i], (i - 3) * 22.0 / 7, 0.5);
+    }
+}
+
+TEST_F(Duel, ABlastFallsOffWithDistanceAndSparesItsOwner) {
+    arm(rocketLauncher);
+    place({-20, 0}, {-13, 0});
+    pointAt(ann, {-17, 0}); // the floor, about half its radius of 6.5 from his side
+    hold(ann, Key::leftCtrl, 0.05);
+    venue.run(0.5);
+    EXPECT_NEAR(bob.own().health, 100 - 95 / 2.5, 12);
+    EXPECT_EQ(ann.own().health, 100);
+}
+
+TEST_F(Duel, AGrenadeGoesOffOnItsFuseInTheSamePlaceForBoth) {
+    pointAt(bob, {-13, -3});
+    bob.press(Key::mouseMiddle);
+    venue.run(1.2);
+    EXPECT_EQ(bob.own().curGrenadeCount, 1);
+    const Vec2 lying = bob["Grenade"].position();
+    EXPECT_LT(glm::distance(ann["Grenade"].position(), lying), 1);
+    ann.own().teleport({lying.x, 0});
+    venue.run(0.4);
+    EXPECT_FALSE(ann.has("Grenade"));
+    EXPECT_THAT(ann.notes().deaths, ElementsAre(testing::Pair(0, 1)));
+}
+
+TEST_F(Duel, TheBladeReachesOnlyForwards) {
+    for (const auto& [bobAt, health] : {std::pair{-23.0f, 100}, {-17.0f, 60}}) {
+        place({-20, 0}, {bobAt, 0});
+        pointAt(ann, {0, 3});
+        ann.press(Key::mouseRight);
+        venue.run(0.1);
+        EXPECT_THAT(bobsHealth(), ElementsAre(health, health));
+        EXPECT_FALSE(ann.own().weaponHandler->shown());
+    }
+}
+
+TEST_F(Duel, TheShieldAbsorbsFirstAndPowerUpsKeepToTheirCaps) {
+    const auto give = [&](int id, int fixedSlot = -1) {
+        ann.fighter(1).view().send(calls::ReceivePowerUp, Target::allViaServer, id, fixedSlot);
+        venue.run(0.2);
+    };
+    give(overshield);
+    ann.fighter(1).applyDamage(0, 100, false);
+    venue.run(0.1);
+    EXPECT_THAT(bobsHealth(), ElementsAre(80, 80));
+    EXPECT_EQ(bob.own().shield, 0);
+
+    give(overshield, 0); // the slot's own bandage of 35
+    give(grenades);
+    EXPECT_THAT(bobsHealth(), ElementsAre(100, 100));
+    EXPECT_EQ(bob.own().curGrenadeCount, 4);
+}
+
+TEST_F(Duel, AHealThatCrossesTheLastHitLeavesNoGhost) {
+    ann.own().view().send(calls::ReceivePowerUp, Target::allViaServer, overshield, -1);
+    venue.tick();
+    bob.fighter(0).applyDamage(1, 120, false); // fatal on his copy, which has no shield yet
+    venue.run(0.5);
+    EXPECT_EQ(bob.fighter(0).isDead, ann.own().isDead);
+    EXPECT_FALSE(ann.own().isDead);
+}
+
+TEST_F(Duel, NonsenseFromTheWireIsDroppedAndLogged) {
+    net::NetworkView& view = ann.fighter(1).view();
+    view.send(calls::Hurt, Target::all, 0, 99, true);
+    view.send(calls::Hurt, Target::all, 0, -99, true);
+    view.send(calls::Hurt, Target::all, 0, std::numeric_limits<int>::min(), false);
+    view.send(calls::Hurt, Target::all, 15, 10, false);
+    view.send(calls::UpdateOthers, Target::others, 0, 0);
+    view.send(calls::GrabWeapon, Target::allViaServer, 99, -1);
+    view.send(calls::GrabWeapon, Target::allViaServer, 0, 1); // a slot with nothing fixed
+    view.send(calls::ReceivePowerUp, Target::allViaServer, 0, -7);
+    ann.get<net::NetworkView>("Low").send(calls::TriggerPortal, Target::all, 15);
+    ann.network.create("WeaponPickup", {-10, 0}, {0, -1, 50});
+    ann.network.create("PowerUpPickup", {-10, 0}, {true});
+    ann.network.create("Grenade", {-10, 0}, {Vec2{0}, 15});
+    ann.network.createForRoom("Fighter", {-10, 0}, {15});
+    venue.run(2);
+    EXPECT_THAT(bob.warnings, SizeIs(13));
+    EXPECT_THAT(bobsHealth(), ElementsAre(100, 100));
+    EXPECT_EQ(bob.own().curWeapon->object().name(), "Carbine");
+}
+
+TEST_F(Duel, ASlotGivesItsFixedGunAndIsRefilledAfterItsTimeAndNeverTwice) {
+    const auto guns = [&] { return bob.world.root().findAllWithin<WeaponPickup>().size(); };
+    venue.run(12);
+    EXPECT_EQ(guns(), 2);
+
+    bob.own().teleport({-24, 7.1f});
+    venue.runUntil([&] { return guns() == 1; }, 0.5);
+    const double takenAt = venue.now;
+    bob.own().teleport({-10, 0});
+    venue.run(0.1);
+    for (Guest& guest : venue.guests)
+        EXPECT_EQ(guest.fighter(1).lastWeaponId, rocketLauncher);
+    venue.runUntil([&] { return guns() == 2; });
+    EXPECT_NEAR(venue.now - takenAt, 10, 0.2);
+}
+
+TEST_F(Duel, APadThrowsToItsHeightAndIsHeardByAll) {
+    bob.own().teleport({34, 0});
+    venue.run(1);
+    EXPECT_NEAR(bob.own().position().y, 20, 0.7);
+    EXPECT_EQ(timesHeard(ann, "arena/jump_pad"), 1);
+}
+
+TEST_F(Duel, APortalSendsBackOnlyThoseWhoSteppedOutOfIt) {
+    bob.own().teleport({-38, 0});
+    venue.run(1);
+    EXPECT_NEAR(ann.fighter(1).position().y, 22, 0.3);
+    hold(bob, Key::d, 0.3);
+    EXPECT_NEAR(bob.own().position().y, 22, 0.3);
+    hold(bob, Key::a, 0.25);
+    venue.run(0.3);
+    EXPECT_NEAR(ann.fighter(1).position().y, 0, 0.3);
+}
+
+TEST_F(Duel, TheCameraStaysInsideTheArena) {
+    place({-34, 0}, {-10, 0});
+    const Box view = Camera::main(ann.world)->visible();
+    EXPECT_NEAR(view.min.x, -42, 0.01);
+    EXPECT_NEAR(view.min.y, -8, 0.01);
+}
+
+TEST_F(Duel, AnUnknownPoolIsAnError) {
+    std::string logged;
+    ann.world.log.redirect([&](Log::Level, std::string_view line) { logged = line; });
+    EXPECT_EQ(ann.match().pooler->spawn("Confetti", {}), nullptr);
+    EXPECT_THAT(logged, testing::HasSubstr("There's no pool named \"Confetti\"!"));
+}
+
+TEST(WithATouchScreen, TheSticksRunJumpAimAndFire) {
+    Venue venue;
+    venue.play({.humans = {"Ann"}});
+    Guest& ann = venue[0];
+    ann.match().useMobileControls = ann.match().controlsManager->mobileControls = true;
+    ann["Sticks"].show();
+    ann.own().teleport({-30, 0});
+    venue.run(0.2);
+    const auto put = [&](int finger, const char* stick, Vec2 offset) {
+        ann.world.get<Input>().touchDown(finger, ann[stick].position() + Vec2{640, 360} + offset);
+    };
+
+    put(1, "Move stick", {33, 0});
+    put(2, "Shoot stick", {-20, 20});
+    venue.run(1);
+    EXPECT_NEAR(ann.own().position().x, -30 + 13 / 2.0, 0.5);
+    EXPECT_EQ(ann.own().facing(), -1);
+    EXPECT_NEAR(ann.own().weaponHandler->rotation(), -45, 2);
+    EXPECT_EQ(ann.own().curWeapon->curAmmo, 60) << "a light push only aims";
+
+    ann.world.get<Input>().loseFocus();
+    venue.tick();
+    put(1, "Move stick", {0, 100});
+    put(2, "Shoot stick", {100, 0});
+    venue.run(0.3);
+    EXPECT_GT(ann.own().position().y, 4);
+    EXPECT_LT(ann.own().curWeapon->curAmmo, 60);
+}
+
+} // namespace
+} // namespace cinder::match
