@@ -14,7 +14,6 @@ namespace {
 namespace calls = net::calls;
 using net::Target;
 using testing::ElementsAre;
-using testing::FloatNear;
 using testing::SizeIs;
 
 /// Ann is master. Bob stands 10 units to her right, and she has the mouse on his chest.
@@ -253,7 +252,7 @@ TEST(WithATouchScreen, TheSticksRunJumpAimAndFire) {
     venue.run(1);
     EXPECT_NEAR(ann.own().position().x, -30 + 13 / 2.0, 0.5);
     EXPECT_EQ(ann.own().facing(), -1);
-    EXPECT_NEAR(ann.own().weaponHandler->rotation(), -45, 2);
+    EXPECT_NEAR(turnBetween(ann.own().weaponHandler->rotation(), -45), 0, 2);
     EXPECT_EQ(ann.own().curWeapon->curAmmo, 60) << "a light push only aims";
 
     ann.world.get<Input>().loseFocus();

@@ -90,9 +90,8 @@ TEST_F(InAMatch, TheEchoOfAnOlderScoreDoesNotUndoANewerKill) {
 }
 
 TEST_F(InAMatch, ALatecomerIsOnEveryRosterAndInTheRunningMatch) {
-    const Fixture fixture{.sparePlaces = 1};
-    venue.play(fixture);
-    Guest& cat = venue.arriveLate("Cat", fixture.scene);
+    venue.play({.scene = "Match", .sparePlaces = 1});
+    Guest& cat = venue.arriveLate("Cat");
     venue.run(3);
     EXPECT_TRUE(cat.match().playing());
     kill(2, 1);

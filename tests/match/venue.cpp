@@ -15,6 +15,7 @@ Guest::Guest(const std::string& nickname, const net::Address& server, std::uint6
     });
     network.settings.server = server;
     network.setNickname(nickname);
+    network.followLoadsOf("Match");
 }
 
 std::array<int, 3> Guest::figures(int id) {
@@ -67,8 +68,11 @@ void Venue::meet(const Fixture& fixture) {
         network.setPlayerProperties(network.actor(), net::Properties(keys::score, -1).set(keys::character, fixture.humanLook));
     }
     run(1);
-    for (Guest& guest : guests)
-        guest.open(fixture.scene);
+    if (fixture.scene == "Match")
+        guests.front().network.loadLevel(fixture.scene);
+    else
+        std::ranges::for_each(guests, [&](Guest& guest) { guest.open(fixture.scene); });
+    runUntil([&] { return std::ranges::all_of(guests, &Guest::inMatch); });
     tick();
 }
 
@@ -78,11 +82,10 @@ void Venue::play(const Fixture& fixture) {
     run(guests.front().match().invulnerabilityDuration + 0.3);
 }
 
-Guest& Venue::arriveLate(const std::string& nickname, const std::string& scene) {
+Guest& Venue::arriveLate(const std::string& nickname) {
     Guest& guest = connected(nickname);
     guest.network.joinRoom("Room");
-    runUntil([&] { return guest.network.inRoom(); });
-    guest.open(scene);
+    runUntil([&] { return guest.inMatch(); });
     return guest;
 }
 

@@ -69,8 +69,8 @@ public:
     void meet(const Fixture& fixture);
     /// The same, and on until the match is running and nobody is invulnerable.
     void play(const Fixture& fixture = {});
-    /// Joins the room that `meet` made, and opens the scene.
-    Guest& arriveLate(const std::string& nickname, const std::string& scene);
+    /// Joins the room that `meet` made, which must be in the scene "Match".
+    Guest& arriveLate(const std::string& nickname);
 
     void tick();
     void run(double seconds);

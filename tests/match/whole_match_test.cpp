@@ -51,10 +51,15 @@ TEST_F(OverALossyLink, TheMasterLeavesHalfWayAndTheScoresAreWhatTheKillsAccountF
     bob.match().multiKillMessages.clear();
     ann.match().multiKillMessages.clear();
     playUntil([&] { return ann.match().elapsedTime > 60; });
-    const std::size_t deathsUnderAnn = bob.notes().deaths.size();
+    auto deaths = ann.notes().deaths;
+    const std::size_t deathsUnderAnn = deaths.size();
     ann.match().quitMatch();
     playUntil([&] { return bob.match().elapsedTime > 118.9; });
-    const auto deaths = bob.notes().deaths;
+    // When two last hits cross on the wire, it is the master of that moment who says whose was first.
+    std::map<int, long> timesDead;
+    for (const auto& death : bob.notes().deaths)
+        if (++timesDead[death.first] > std::ranges::count(deaths, death.first, &std::pair<int, int>::first))
+            deaths.push_back(death);
     std::map<int, std::array<int, 3>> scored;
     for (const Participant& each : bob.match().getPlayerList())
         scored[each->playerID] = bob.figures(each->playerID);

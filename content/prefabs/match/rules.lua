@@ -23,7 +23,7 @@ return function(arenas, settings)
   local own = ref "Match"
   local manager = {
     "Tamrel.GameManager", maps = {}, itemSpawner = own, controlsManager = own, pooler = ref "Pools", gameCam = ref(camera),
-    respawnTime = 3, invulnerabilityDuration = 2, multiKillMessages = multikills, multikillDuration = 5,
+    respawnTime = 3, invulnerabilityDuration = 2, multiKillMessages = multikills, multikillDuration = 4,
     showEnemyHealth = true, deadZone = true, deadZoneOffset = -12, doCamShakesOnDamage = true,
     camShakeAmount = 0.6, camShakeDuration = 0.15,
   }
