@@ -123,7 +123,6 @@ TEST(Bots, MoveBetweenFloorsScoreAndNeverStayStuckInAnyArena) {
         for (const auto& [bot, record] : records) {
             if (!bot->isBot)
                 continue;
-            std::printf("DBG %s look %d k%d d%d o%d floors %zu rest %.1f\n", match.map().object().name().c_str(), bot->character, bot->kills, bot->deaths, bot->otherScore, record.floors.size(), record.longestRest);
             EXPECT_GE(record.floors.size(), 3) << "look " << bot->character;
             EXPECT_GE(bot->kills, 1) << "look " << bot->character;
             EXPECT_GE(bot->otherScore, -1) << "falls of look " << bot->character;

@@ -33,7 +33,7 @@ local kick = {
     start = "rest",
     states = {
       rest = {},
-      kick = { clip = { tracks = { Top = { y = { { 0, 0 }, { 0.06, 0.75, "out" }, { 0.4, 0 } } } } } },
+      kick = { clip = { tracks = { Top = { y = { { 0, 0 }, { 0.06, 0.45, "out" }, { 0.4, 0 } } } } } },
     },
     transitions = { { to = "kick", when = { "Jumped" } }, { from = "kick", to = "rest", atEnd = true } },
   } },
@@ -61,12 +61,11 @@ end
 local function portal(place)
   local paint = place.colour or violet
   local function painted(name) return { "match/fixtures/" .. name, recolour = { [violet] = paint } } end
-  -- Objects have no shear, so the vortex is a round one that turns behind the oval's still glow.
   local function field(name, tint, turning)
-    local glow = sprite(painted "vortex")
+    local glow = sprite(painted "field")
     glow.colour, glow.size = tint, { 3.5, 5.6 }
     local swirl = { name = "Swirl", scale = 0.95, components = {
-      sprite(painted "vortex", 1), { "AutoSpin", speed = { 0, 0, -220 } },
+      sprite("match/fixtures/swirl", 1), { "AutoSpin", speed = { 0, 0, -220 } },
     } }
     return { name = name, position = { 0, 3.36 }, components = { glow }, children = turning and {
       swirl, effects.glow { colour = paint, size = 2.2, opacity = 0.45, order = order.props + 3 },
