@@ -67,6 +67,11 @@ private:
         float force = 0;
         std::vector<Vec2> exits;
     };
+    struct TakeOff {
+        Vec2 feet;
+        float rise; ///< The upward speed; 0 to walk off an edge.
+        bool late;  ///< It stays on that edge for as long as a body could.
+    };
     struct Landing {
         int place;
         float seconds;
@@ -84,7 +89,7 @@ private:
     void linkPad(int pad);
     void linkPortal(int portal);
     void tryOut(int from, Link link, float rise, float play);
-    std::optional<Landing> fly(int from, Vec2 feet, float rise, const Link& link) const;
+    std::optional<Landing> fly(int from, const TakeOff& takeOff, const Link& link) const;
     std::optional<int> gateAt(Vec2 feet) const;
 
     const Physics& physics;

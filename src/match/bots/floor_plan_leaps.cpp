@@ -53,10 +53,10 @@ void FloorPlan::tryOut(int from, Link link, float rise, float play) {
     };
     const Vec2 start = place(from).position;
     const Vec2 ahead{link.aimX < start.x ? -play : play, 0};
-    const std::optional<Landing> weak = fly(from, start - ahead, rise * 0.985f, link);
+    const std::optional<Landing> weak = fly(from, {start - ahead, rise * 0.985f, false}, link);
     if (!weak || alike(weak->place, from))
         return;
-    const std::optional<Landing> strong = fly(from, start + ahead, rise * 1.015f, link);
+    const std::optional<Landing> strong = fly(from, {start + ahead, rise * 1.015f, true}, link);
     if (!strong || !alike(strong->place, weak->place))
         return;
     link.to = weak->place;
@@ -65,23 +65,30 @@ void FloorPlan::tryOut(int from, Link link, float rise, float play) {
 }
 
 /// Nothing if the flight leaves the arena, or might catch on an edge.
-std::optional<FloorPlan::Landing> FloorPlan::fly(int from, Vec2 feet, float rise, const Link& link) const {
+std::optional<FloorPlan::Landing> FloorPlan::fly(int from, const TakeOff& takeOff, const Link& link) const {
     constexpr float dt = Clock::fixedStep;
     const float gravity = physics.gravity();
-    if (!airspace.fits(feet))
-        feet = (*this)[from].position;
+    Vec2 feet = airspace.fits(takeOff.feet) ? takeOff.feet : (*this)[from].position;
+    float rise = takeOff.rise;
     // The floor under a place may reach almost to the next column, and half a body may stand on it.
     const auto floorNear = [&](float low, float high) {
         return floorAt(feet.x - 1.4f, low, high) || floorAt(feet.x - 0.7f, low, high) ||
                floorAt(feet.x + 0.7f, low, high) || floorAt(feet.x + 1.4f, low, high);
     };
 
+    const auto supported = [&] {
+        const float low = feet.y - 0.1f, high = feet.y + 0.1f;
+        return floorAt(feet.x, low, high) || !airspace.fits(feet - Vec2{0, 0.5f}) || (takeOff.late && floorNear(low, high));
+    };
+
     bool walking = rise == 0;
+    // The edge that it walks off cannot catch it again.
+    const float highestEdge = walking ? feet.y - 0.1f : area.max.y;
     for (float time = 0; time < longestFlight; time += dt) {
         const float stride = link.steer(feet.x, time, agility.speed) * agility.speed * dt;
         if (airspace.fits(feet + Vec2{stride, 0}))
             feet.x += stride;
-        walking = walking && (floorAt(feet.x, feet.y - 0.1f, feet.y + 0.1f) || floorNear(feet.y - 0.1f, feet.y + 0.1f));
+        walking = walking && supported();
         if (walking)
             continue;
 
@@ -92,7 +99,7 @@ std::optional<FloorPlan::Landing> FloorPlan::fly(int from, Vec2 feet, float rise
         if (rise < 0) {
             if (const std::optional<int> floor = floorAt(feet.x, y, feet.y))
                 return Landing{*floor, time};
-            if (floorNear(y, feet.y))
+            if (floorNear(y, std::min(feet.y, highestEdge)))
                 return {};
         }
         if (airspace.fits({feet.x, y}))
