@@ -131,7 +131,8 @@ TEST_F(InAMatch, ABotHasOneFighterWheneverTheMasterLeaves) {
         room.run(leaveAfter);
         room[0].match().quitMatch();
         room.run(7);
-        EXPECT_EQ(std::ranges::count(bob.match().playerControllers, bot, &PlayerController::playerInstance), 1) << leaveAfter;
+        EXPECT_EQ(std::ranges::count(bob.match().playerControllers, bot, &PlayerController::playerInstance), 1)
+            << leaveAfter;
         EXPECT_FALSE(bob.fighter(bot->playerID).isDead) << leaveAfter;
     }
 }

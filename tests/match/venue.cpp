@@ -30,7 +30,8 @@ std::string Guest::scene() {
 Venue::Venue(std::optional<net::LinkQuality> quality, std::uint64_t seed) : nextSeed(seed * 100) {
     server.emplace(net::ServerSettings{.address = {.port = 0}}, [this] { return now; });
     if (quality)
-        link.emplace(server->address(), [this] { return now; }, *quality);
+        link.emplace(
+            server->address(), [this] { return now; }, *quality);
 }
 
 Guest& Venue::add(const std::string& nickname) {
@@ -40,7 +41,8 @@ Guest& Venue::add(const std::string& nickname) {
 }
 
 void Venue::unplug(const Guest& guest) {
-    silent.splice(silent.end(), guests, std::ranges::find_if(guests, [&](const Guest& each) { return &each == &guest; }));
+    silent.splice(silent.end(), guests,
+                  std::ranges::find_if(guests, [&](const Guest& each) { return &each == &guest; }));
 }
 
 Guest& Venue::connected(const std::string& nickname) {
@@ -65,7 +67,8 @@ void Venue::meet(const Fixture& fixture) {
         else
             network.joinRoom("Room");
         runUntil([&] { return network.inRoom(); });
-        network.setPlayerProperties(network.actor(), net::Properties(keys::score, -1).set(keys::character, fixture.humanLook));
+        network.setPlayerProperties(network.actor(),
+                                    net::Properties(keys::score, -1).set(keys::character, fixture.humanLook));
     }
     run(1);
     if (fixture.scene == "Match")

@@ -17,7 +17,9 @@ void fight(Guest& guest) {
     if (!guest.inMatch() || !guest.match().ourPlayer)
         return;
     const PlayerController* nearest = nullptr;
-    const auto distance = [&](const PlayerController* foe) { return glm::distance(foe->position(), guest.own().position()); };
+    const auto distance = [&](const PlayerController* foe) {
+        return glm::distance(foe->position(), guest.own().position());
+    };
     for (const PlayerController* each : guest.match().playerControllers)
         if (!each->isPlayerOurs() && (!nearest || distance(each) < distance(nearest)))
             nearest = each;

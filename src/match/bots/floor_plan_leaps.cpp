@@ -78,7 +78,8 @@ std::optional<FloorPlan::Landing> FloorPlan::fly(int from, const TakeOff& takeOf
 
     const auto supported = [&] {
         const float low = feet.y - 0.1f, high = feet.y + 0.1f;
-        return floorAt(feet.x, low, high) || !airspace.fits(feet - Vec2{0, 0.5f}) || (takeOff.late && floorNear(low, high));
+        return floorAt(feet.x, low, high) || !airspace.fits(feet - Vec2{0, 0.5f}) ||
+               (takeOff.late && floorNear(low, high));
     };
 
     bool walking = rise == 0;

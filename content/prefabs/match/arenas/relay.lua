@@ -47,7 +47,6 @@ return site.arena {
     site.tiles("arenas/landmarks/bulkhead", { 53.44, floor }, { 0, roof - floor - 0.8 }, { order = order.structures + 15 }),
     dish(56, roof),
     deck(21, 6, 10), deck(91, 6, 10), deck(6.5, 13, 13), deck(105.5, 13, 13),
-    site.crates { at = 38, stack = { 1 } }, site.crates { at = 74, stack = { 1 } },
     site.cover { at = { 46, roof }, kind = "sandbags" }, site.cover { at = { 66, roof }, kind = "sandbags" },
   },
   spawns = { { 11, 0 }, { 101, 0 }, { 21, 6 }, { 91, 6 }, { 44, balcony }, { 68, balcony }, { 30, floor }, { 82, floor } },
