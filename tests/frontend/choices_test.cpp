@@ -105,9 +105,9 @@ TEST(Journey, AnOfflinePlayersChoicesReachTheMissionAndOutliveARestart) {
         for (const char* tap : {"Selectheros", "Hero2/Hint", "Hero2/Player2", "Play", "PanelStory", "Chapter1"})
             stage.go(tap, 3.2);
         stage.go("MissionPanel1/Mission1", 4);
+        ASSERT_EQ(stage.scene(), "IntroLevel1");
+        stage.go("Skip", 4);
         ASSERT_EQ(stage.scene(), "Level1");
-        if (stage.runUntil([&] { return stage.canTap("Skip"); }, 3))
-            stage.tap("Skip");
         ASSERT_TRUE(stage.runUntil([&] { return stage.canTap("Pause button"); }, 10));
         stage.run(0.5);
         for (const char* chosen : {"Layout 3", "Draw FiveSeven", "Use missiles"})

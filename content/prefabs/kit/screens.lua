@@ -41,6 +41,7 @@ function screens.build(mission)
   parts.add(panel, "components", parts.when_shown {
     { hide = refs.pause }, { hide = refs.health }, { hide = ref "Banners" },
     { switchOn = "SoundSource", on = refs.win_sound },
+    mission.story and { switchOff = "SoundSource", on = mission.story } or false,
   })
   return {
     w.canvas { name = "Banners", order = 5,

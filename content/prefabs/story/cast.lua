@@ -140,10 +140,17 @@ end
 
 cast.marshal = cast.character { name = words.marshal, foe = true, takes_tea = true, size = 1.08, look = {
   head = "marshal", headgear = "chimney", torso = "furs", cloth = "#54405e", trousers = "#2f2d3a", skin = "#e6d2c0",
+  accent = "#e23b2e", gear = "#3f404d",
 } }
-cast.adjutant = cast.character { name = words.adjutant, foe = true, size = 0.94, look = {
-  head = "goggled", headgear = "peaked_cap", torso = "jacket", cloth = "#737584", trousers = "#5c5e6c",
-  gear = "#3f404d", accent = "#e23b2e", hair = "#2b2530",
-} }
+
+local uniform = {
+  head = "goggled", cloth = "#737584", trousers = "#5c5e6c", gear = "#3f404d", accent = "#e23b2e", hair = "#2b2530",
+}
+cast.adjutant = cast.character {
+  name = words.adjutant, foe = true, size = 0.94, look = merge(uniform, { headgear = "peaked_cap", torso = "jacket" }),
+}
+cast.sniper = cast.character {
+  gun = { picture = "enemies/kit/long_rifle" }, look = merge(uniform, { headgear = "hood", torso = "poncho" }),
+}
 
 return cast

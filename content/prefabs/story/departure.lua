@@ -68,9 +68,11 @@ local canvas = frame {
   heading = words.chapter_one, title = words.marren_is_free,
   lines = {
     text1 = { { 0, cast.max, words.and_stay_out } },
-    text2 = { { 0, cast.vera, words.taken_north }, { 4, cast.sam, words.fuel_line }, { 8.2, cast.ash, words.complaint } },
+    text2 = { { 0, cast.vera, words.taken_north }, { 4, cast.sam, words.fuel_line },
+      { 8.2, cast.ash, words.complaint } },
     text3 = { { 0, cast.max, words.my_pen } },
-    panel = { { 23.4, cast.mike, words.can_i_drive }, { 25.4, cast.ash, words.no }, { 27.6, cast.mike, words.wait_for_me } },
+    panel = { { 23.4, cast.mike, words.can_i_drive }, { 25.4, cast.ash, words.no },
+      { 27.6, cast.mike, words.wait_for_me } },
   },
 }
 

@@ -12,9 +12,9 @@ local words = require "text.story"
 local group, after, before = staging.group, staging.after, staging.before
 local furnace_x, last_blast = 6, 12.14
 
---- Runs in from the left, and at `x` does what the mover's parameter `arrived` stands for. Fires with the rest.
-local function soldier(who, x, mover, on)
-  local actor = who { at = x - 20, on = on, beats = {
+--- Runs in from the left to `x`, and fires with the rest.
+local function soldier(who, x, mover)
+  local actor = who { at = x - 20, beats = {
     { 0, "run" }, { 20 / mover.speed }, { 8, "aim_high" }, { 8.8, "fire_high" }, { 11.9 }, { 12.6, "brandish" },
   } }
   return staging.entrance(actor, x, mover)
@@ -26,15 +26,16 @@ local ash = cast.ash {
 }
 local soldiers = group {
   name = "Soldiers", active = false, ash,
-  soldier(cast.vera, -12.5, { "Goenemy2", speed = 9.5 }, { OTD = {} }),
-  soldier(cast.max, -16, { "Goenemy3", speed = 9 }, { OTD = {} }),
-  soldier(cast.yuri, -19.5, { "Goenemy7", speed = 8.5 }, { Uzione = {} }),
+  soldier(cast.vera, -12.5, { "Goenemy2", speed = 9.5 }),
+  soldier(cast.max, -16, { "Goenemy3", speed = 9 }),
+  soldier(cast.yuri, -19.5, { "Goenemy7", speed = 8.5 }),
   staging.entrance(cast.sam { at = -43, pose = { "wave" }, on = { ["shoot Bool"] = { "run" } } }, -23,
     { "Goenemy6", speed = 8 }),
 }
 local scott = cast.scott {
   at = -2, holds = cast.shovel, on = { M16 = { "talk" } },
-  beats = { { 0, "dig" }, { 3.6, turn = true }, { 7.4, "run", to = -3.4, turn = true }, { 7.8, "kneel" }, { 12.6, "brandish" } },
+  beats = { { 0, "dig" }, { 3.6, turn = true }, { 7.4, "run", to = -3.4, turn = true }, { 7.8, "kneel" },
+    { 12.6, "brandish" } },
 }
 
 local function chimney(number, falls_at, way)

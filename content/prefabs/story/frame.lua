@@ -13,11 +13,8 @@ local function once(tracks)
   return { "Animator", clip = { tracks = tracks } }
 end
 
-local function bar(name, y, pivot, edge)
-  return w.image {
-    name = name, colour = black, stretch = "x", size = 900, pivot = pivot, at = { 0, y },
-    w.image { name = "Edge", colour = "#3a2c3c", stretch = "x", size = 3, anchor = edge },
-  }
+local function bar(name, y, pivot)
+  return w.image { name = name, colour = black, stretch = "x", size = 900, pivot = pivot, at = { 0, y } }
 end
 
 local function title_card(page)
@@ -43,11 +40,12 @@ end
 
 local function cameo(speaker, side)
   local backing = speaker.foe and { ["#5fd6ff"] = "#ff5a46", ["#24465c"] = "#54202a" } or {}
-  local size = speaker.foe and 1.9 or 2.3
+  local size = speaker.takes_tea and 1.9 or 2.3 -- the Marshal needs room for his hat
   return w.box {
     name = "Cameo", size = 144, at = { side * 510, 14 },
     w.image { picture = { "story/props/cameo", recolour = backing } },
-    { name = "Speaker", position = { side * 4, -44 }, components = { { "Group" }, { "Animator", clip = gestures.talk } },
+    { name = "Speaker", position = { side * 4, -44 },
+      components = { { "Group" }, { "Animator", clip = gestures.talk } },
       children = { cast.head(speaker, { -side * size, size }) } },
   }
 end
@@ -85,7 +83,8 @@ local function speech(cue, lines)
   local closing = { length = linger, tracks = { [last] = { shown = { { 0, not lines[#lines].ends } } } } }
   local layer = {
     start = "silent",
-    states = { silent = { clip = { length = 1, tracks = silent } }, spoken = { clip = { length = 60, tracks = spoken } },
+    states = { silent = { clip = { length = 1, tracks = silent } },
+      spoken = { clip = { length = 60, tracks = spoken } },
       closing = { clip = closing }, over = {} },
     transitions = {
       { from = "silent", to = "spoken", when = { cue } }, { from = "spoken", to = "closing", when = { "not " .. cue } },
@@ -151,7 +150,7 @@ return function(page, skip)
   return w.canvas {
     name = "Frame", order = 40,
     components = { { "Animator", controller = { parameters = parameters, layers = layers } } },
-    bar("Top", top, "bottom", "bottom"), bar("Bottom", bottom, "top", "top"),
+    bar("Top", top, "bottom"), bar("Bottom", bottom, "top"),
     not page.open_at_once and title_card(page), lines, page.overlay or false, skip or false,
   }
 end

@@ -65,6 +65,10 @@ return function(page)
   local heading = page.mission and text.format(common.mission, page.mission)
   -- The opening leaves the loading screen to its second half.
   local script = merge(references(merge(usual, role, not page.prologue and loads)), page.script)
+  local onward = loading.screen {
+    scene = scenes.number[page.leads_to or "Level" .. page.mission], title = heading, subtitle = heading and page.title,
+  }
+  table.insert(onward.components, { "WhenShown", calls = { { hide = ref "Pause" } } })
   return { objects = {
     camera,
     { name = "Sets", children = page.picture },
@@ -72,9 +76,8 @@ return function(page)
     { name = "Script", children = { { name = "Sequencer", components = { script } }, page.objects or false } },
     pause {
       controls = ref "Skip", camera = ref(camera), dead = ref(camera), win = ref(camera),
-      restart = { { hide = ref "Sets" }, { hide = ref "Frame" }, { show = ref "Loading" } },
+      restart = { { hide = ref "Sets" }, { show = ref(onward) } },
     },
-    loading.screen { scene = scenes.number[page.leads_to or "Level" .. page.mission], title = heading,
-      subtitle = heading and page.title },
+    onward,
   } }
 end

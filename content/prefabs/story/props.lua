@@ -42,7 +42,8 @@ function props.furnace(x)
   return prop("furnace", {
     name = "Furnace", at = { x, 0 }, order = order.structures, components = { parts.hum("world/fire", 0.6) },
     effects.glow { at = { 0, 2.5 }, colour = "#ff8a30", size = 5, opacity = 0.35, order = order.structures + 1 },
-    effects.fire { at = { -2.6, 0.8 } }, effects.fire { at = { 0, 0.8 }, size = 1.1 }, effects.fire { at = { 2.6, 0.8 } },
+    effects.fire { at = { -2.6, 0.8 } }, effects.fire { at = { 0, 0.8 }, size = 1.1 },
+    effects.fire { at = { 2.6, 0.8 } },
   })
 end
 

@@ -2,6 +2,7 @@
 local cast = require "prefabs.story.cast"
 local effects = require "prefabs.effects"
 local intro = require "prefabs.story.intro"
+local merge = require("prefabs.enemies.parts").merge
 local props = require "prefabs.story.props"
 local roster = require "prefabs.heroes.roster"
 local staging = require "prefabs.story.staging"
@@ -14,7 +15,7 @@ local furnace_x, farewell = -8, 18.6
 
 -- He shovels once he has reached the snowdrift, and in time he stops shivering.
 local breath = effects.smoke { at = { 0.9, 0.3 }, size = 0.12, colour = "#ffffff" }
-local glow = effects.glow { at = { 0.3, 0.5 }, size = 0.5, colour = "#ff6a50", active = false }
+local glow = effects.glow { at = { 0.3, 0.5 }, size = 0.4, colour = "#ff4030", opacity = 0.35, active = false }
 local marshal = cast.marshal {
   at = 1, holds = cast.shovel, worn = { breath, glow }, pose = { "walk" }, on = { ["shoot Bool"] = { "idle", "dig" } },
 }
@@ -24,22 +25,22 @@ local speaking = { Scott = true, Mike = true }
 local company = {}
 for _, hero in ipairs(roster) do
   if not speaking[hero.name] then
-    local place, back_row = #company // 2, #company % 2 == 0
+    local place = #company
     table.insert(company, cast.character { look = hero.look } {
-      at = 23 + place * 3.1 + (back_row and 1.5 or 0), left = place > 3, order = back_row and 190 or 200,
-      scale = back_row and 0.94 or 1, beats = { { 0 }, { farewell + #company % 5 * 0.11, "wave" } },
+      at = 24 + place * 2.4, left = true, beats = { { 0 }, { farewell + place % 5 * 0.11, "wave" } },
     })
   end
 end
 
 local function firework(time, x, y, colour)
-  return staging.after(farewell + time, effects.plasma { at = { x, y }, colour = colour, size = 1.5, sound = "ui/popup" })
+  return staging.after(farewell + time, effects.plasma { at = { x, y },
+    colour = colour, size = 1.5, sound = "ui/popup" })
 end
 
 local the_end = w.box {
   name = "The end", size = { 1200, 200 }, at = { 0, 170 },
   components = { { "CanvasGroup" }, staging.sound "music/win",
-    staging.playing { alpha = { { 0, 0 }, { 0.8, 1 } }, y = { { 3.3, 0 }, { 4.2, -150 } } } },
+    staging.playing { alpha = { { 0, 0 }, { 0.8, 1 } }, y = { { 3.6, 0 }, { 4.4, -150 } } } },
   w.label { text = words.the_end, font = 104, size = { 1100, 140 }, at = { 0, 30 } },
   w.label { text = words.thanks, font = 36, colour = "gold", size = { 1100, 56 }, at = { 0, -60 } },
 }
@@ -47,20 +48,20 @@ local the_end = w.box {
 return intro {
   leads_to = "MainMenu", heading = words.epilogue, title = words.morning,
   script = { "ControlLoad26", anim3 = ref(scott) },
-  picture = { staging.set(themes.snow.dusk, {
-    seed = 6, clear = { { -20, 52 } }, props.cold_furnace(furnace_x),
+  picture = { staging.set(merge(themes.snow.dawn, { weather = "snow" }), {
+    seed = 6, clear = { { -26, 64 } }, props.cold_furnace(furnace_x),
     props.chimney(furnace_x, 1, { at = { furnace_x - 14, 1 }, rotation = 84 }),
     prop("piano", { at = { -0.5, 0 } }), prop("rocking_horse", { at = { -4.5, 0 } }), scott,
     staging.entrance(marshal, 10, { "Goenemy4", speed = 1.3, rot1 = ref(breath), rot2 = ref(glow) }),
     prop("snowdrift", { at = { 15.2, 0 } }), company,
     cast.mike { at = 19.5, beats = { { 0 }, { 15, "wave", "talk" }, { 17.2 }, { farewell, "wave" } } },
-    firework(0, 22, 13, "#ffd35a"), firework(0.6, 48, 14, "#5fd6ff"), firework(1.3, 26, 16, "#8fe565"),
-    firework(1.9, 45, 11, "#ff7a66"), firework(2.6, 20, 10, "#5fd6ff"),
+    firework(0, 22, 13, "#ffd35a"), firework(0.6, 55, 14, "#5fd6ff"), firework(1.3, 26, 16, "#8fe565"),
+    firework(1.9, 52, 11, "#ff7a66"), firework(2.6, 20, 10, "#5fd6ff"),
   }) },
   overlay = staging.after(farewell, the_end),
   camera = {
-    { 3.3, -8, 24 }, { 6.2, -2, 21 }, { 7.6, 7, 13 }, { 11.4, 8, 12 }, { 12.4, 11, 9.5 }, { 14.4, 11, 9.5 },
-    { 15.4, 24, 13 }, { 17.4, 25, 13 }, { 19.6, 33, 24 }, { 23, 33, 26 },
+    { 3.3, -8, 24 }, { 6.2, -2, 21 }, { 7.6, 7, 13 }, { 11.4, 8, 12 }, { 12.4, 11, 11.5 }, { 14.4, 11, 11 },
+    { 15.4, 24, 13 }, { 17.4, 25, 13 }, { 19.6, 39, 25 }, { 23, 39, 26 },
   },
   lines = {
     start2 = { { 0, false, words.white_snow, ends = 2.9 } },

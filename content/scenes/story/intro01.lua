@@ -23,7 +23,7 @@ local hearth = staging.set(themes.foundry.burning, {
 })
 
 local function at_the_door(who, x)
-  return who { at = { x, -0.9 }, left = true, scale = 0.5, holds = false, legless = true, order = order.vehicles + 1 }
+  return who { at = { x, -1.3 }, left = true, scale = 0.5, holds = false, order = order.vehicles + 1 }
 end
 
 local helicopter = props.helicopter { at = { -34, 19 }, at_the_door(cast.ash, 0.55), at_the_door(cast.scott, -0.55) }

@@ -39,7 +39,8 @@ return intro {
   mission = 7, title = words.ring_road,
   script = {
     "ControlLoad13", Door = ref(door),
-    player1 = ref(crew[1]), player2 = ref(crew[2]), player3 = ref(crew[3]), player4 = ref(crew[4]), player5 = ref(crew[5]),
+    player1 = ref(crew[1]), player2 = ref(crew[2]), player3 = ref(crew[3]), player4 = ref(crew[4]),
+    player5 = ref(crew[5]),
   },
   picture = { staging.set(theme, {
     seed = 7, clear = { { -20, 14 } }, build.building { at = -11, width = 16, height = 13, blank = true }, door, car,

@@ -28,21 +28,20 @@ local third, third_way = lorry(-34, "rocking_horse", "books")
 local road = staging.set(themes.desert.dusk, { name = "Road", seed = 2, first_way, second_way, third_way })
 
 -- The hall is shown 15.5 s into the story, and its times count from then.
-local adjutant = cast.adjutant { at = 27, left = true, on = { go = {}, arm = { "salute" } }, beats = {
+local adjutant = cast.adjutant { at = 27, left = true, on = { arm = { "salute" } }, beats = {
   { 0 }, { 0.6, "run", to = -8.5 }, { 1.6 }, { 2.5, "talk" }, { 6.4 }, { 11.8, "talk" }, { 13.4 }, { 14.4, "shiver" },
   { 18, "run", to = 10, turn = true }, { 20 },
 } }
-local flare = group { name = "Flare", active = false, effects.big_blast { at = { 0, 3.5 }, sound = "blasts/napalm" } }
+local flare = group { name = "Flare", active = false, effects.blast { at = { 0, 3 }, sound = "blasts/napalm" } }
 local temper = group { flare, components = { { "Animator", controller = { parameters = { on = "bool" }, layers = { {
   start = "calm", transitions = { { from = "calm", to = "raging", when = { "on" } } },
   states = { calm = {}, raging = { clip = { length = 1, tracks = { Flare = { shown = { { 0, true } } } } } } },
 } } } } } }
 local hall = staging.set(themes.foundry.indoors, {
   name = "Hall", active = false, clear = { { -14, 30 } }, temper, adjutant,
-  props.hearth(0, { beats = {
-    { 0 }, { 6.9, "talk", "rant", turn = true }, { 11.4, turn = true }, { 13.8, "talk", turn = true }, { 17.5 },
-  } }),
-  cast.scott { at = -6.5, holds = cast.shovel, pose = { "dig" } }, prop("books", { at = { -11, 0 }, order = order.props }),
+  props.hearth(0, { beats = { { 0 }, { 6.9, "talk", "rant" }, { 11.4 }, { 13.8, "talk" }, { 17.5 } } }),
+  cast.scott { at = -6.5, holds = cast.shovel, pose = { "dig" } },
+  prop("books", { at = { -11, 0 }, order = order.props }),
 })
 
 local function language(name) return ref("Title card/Title/" .. name) end
@@ -56,14 +55,14 @@ return intro {
   },
   camera = {
     { 5.3, 0, 26 }, { 8, -2, 22 }, { 15.3, 22, 15 }, { 15.5, 5, 27, cut = true }, { 17, 6, 26 }, { 19, 15, 13 },
-    { 22.5, 15, 13 }, { 23, 8, 22 }, { 26.5, 9, 20 }, { 27.3, 16, 12 }, { 29.2, 16, 12 }, { 29.3, 13, 9, cut = true },
-    { 32.5, 13, 8.4 }, { 35.5, 8, 24 },
+    { 22.5, 15, 13 }, { 23, 8, 22 }, { 26.5, 9, 20 }, { 27.3, 18, 12 }, { 29.2, 18, 12 }, { 29.3, 14, 12, cut = true },
+    { 32.5, 14, 11.4 }, { 35.5, 8, 24 },
   },
   jolts = { 23 },
   lines = {
-    shown = { { 6, false, words.loot }, { 10.6, false, words.firewood, ends = 14.3 } },
+    shown = { { 6, false, words.loot }, { 10.6, false, words.firewood, ends = 14.3 },
+      { 27.1, cast.adjutant, words.sand, ends = 29.3 } },
     text1 = { { 0, cast.adjutant, words.marren_lost }, { 4.4, cast.marshal, words.for_winter, ends = 9 } },
-    go = { { 10.1, cast.adjutant, words.sand, ends = 12.2 } },
     text2 = { { 0.3, cast.marshal, words.adjutants_do } },
   },
 }

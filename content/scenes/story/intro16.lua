@@ -38,8 +38,8 @@ return intro {
     seed = 4, clear = { { -14, 60 } }, bombers, build.tower { at = 24 }, build.bunker { at = 36 },
     build.cover { at = -2.5, kind = "sandbags" },
     cast.sam { at = -6, pose = { "kneel" }, beats = { { 0 }, { 3.6, "talk", "point" }, { 6.4, "look_up" } } },
-    cast.vera { at = -13.5, pose = { "kneel", "aim_high" } },
-    cast.ash { at = -9.8, beats = {
+    cast.vera { at = -15, pose = { "kneel", "aim_high" } },
+    cast.ash { at = -10.4, beats = {
       { 0, "kneel" }, { 7.4, "talk" }, { 9.6, "reload", "aim" }, { 10.4, "run", "aim", to = 24 }, { 12.6 },
     } },
   }) },

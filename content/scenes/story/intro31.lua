@@ -38,10 +38,12 @@ return intro {
   picture = { staging.set(theme, {
     seed = 3, clear = { { -14, 16 } }, screen, build.crates { at = 18, stack = { 2, 3, 1 } },
     cast.ash { at = -12, beats = {
-      { 0 }, { 3, "walk", to = 10 }, { 5.9, "look_up" }, { 14.4, "talk" }, { 17.8, "look_up" },
+      { 0 }, { 3, "walk", to = 10 }, { 5.9, "look_up" }, { 14.4, "talk" }, { 17.8, "look_up" }, { 18.4, "kneel" },
+      { 20.6, turn = true },
     } },
     cast.vera { at = -16, beats = {
-      { 0 }, { 3, "walk", to = 10 }, { 5.9, "look_up" }, { 18.2, "aim_high" }, { 19, "fire_high" }, { 19.4, "aim_high" },
+      { 0 }, { 3, "walk", to = 10 }, { 5.9, "look_up" }, { 18.2, "aim_high" }, { 19, "fire_high" },
+      { 19.4, "aim_high" },
       { 19.9, "talk" },
     } },
     cast.max { at = -20, beats = { { 0 }, { 3, "walk", "talk", to = 10 }, { 5.9, "look_up" } } },
