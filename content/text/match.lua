@@ -35,9 +35,8 @@ return require("text").rows {
     "Cada abate vale um ponto, e abates seguidos valem mais. Ganha quem somar mais.",
   },
   rule_fall = {
-    "A fall or your own blast costs a point.", "Падение или свой взрыв отнимает очко.",
-    "Una caída o tu propia explosión resta un punto.", "Ein Sturz oder die eigene Explosion kostet einen Punkt.",
-    "Uma queda ou a tua própria explosão custa um ponto.",
+    "A deadly fall costs a point.", "Смертельное падение отнимает очко.", "Una caída mortal resta un punto.",
+    "Ein tödlicher Sturz kostet einen Punkt.", "Uma queda mortal custa um ponto.",
   },
   rule_items = {
     "Run over guns and power-ups to take them.", "Пробеги по оружию или бонусу, чтобы взять его.",
@@ -45,11 +44,16 @@ return require("text").rows {
     "Passa sobre armas e bónus para os apanhar.",
   },
   keys = {
-    "A, D: run   Space: jump   Left click: fire   Right click: melee   Shift: grenade   Tab: scores   1–3: emotes",
-    "A, D: бег   Пробел: прыжок   ЛКМ: огонь   ПКМ: удар   Shift: граната   Tab: счёт   1–3: эмоции",
-    "A, D: correr   Espacio: saltar   Clic izq.: disparar   Clic der.: golpe   Mayús: granada   Tab: puntos   1–3: gestos",
-    "A, D: laufen   Leertaste: springen   Linksklick: Feuer   Rechtsklick: Nahkampf   Umschalt: Granate   Tab: Punkte   1–3: Emotes",
-    "A, D: correr   Espaço: saltar   Clique esq.: disparar   Clique dir.: golpe   Shift: granada   Tab: pontos   1–3: gestos",
+    "A, D: run    Space: jump    Tab: scores    1–3: emotes", "A, D: бег    Пробел: прыжок    Tab: счёт    1–3: эмоции",
+    "A, D: correr    Espacio: saltar    Tab: puntos    1–3: gestos",
+    "A, D: laufen    Leertaste: springen    Tab: Punkte    1–3: Emotes",
+    "A, D: correr    Espaço: saltar    Tab: pontos    1–3: gestos",
+  },
+  clicks = {
+    "Left click: fire    Right click: knife    Shift: grenade", "ЛКМ: огонь    ПКМ: нож    Shift: граната",
+    "Clic izq.: disparar    Clic der.: cuchillo    Mayús: granada",
+    "Linksklick: Feuer    Rechtsklick: Messer    Umschalt: Granate",
+    "Clique esq.: disparar    Clique dir.: faca    Shift: granada",
   },
 
   custom_games = { "Custom games", "Свои игры", "Salas", "Eigene Spiele", "Salas" },

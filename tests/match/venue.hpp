@@ -52,6 +52,7 @@ struct Fixture {
     int map = 0;
     int humanLook = 0;
     int sparePlaces = 0;
+    bool touchScreens = false;
 };
 
 /// A real server, and the games that meet on it, all on one virtual clock.

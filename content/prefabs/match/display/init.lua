@@ -3,6 +3,7 @@ local boards = require "prefabs.match.display.boards"
 local motion = require "prefabs.menus.motion"
 local notices = require "prefabs.match.display.notices"
 local panels = require "prefabs.match.display.panels"
+local text = require "text"
 local touch = require "prefabs.match.display.touch"
 local w = require "prefabs.widgets"
 local words = require "text.match"
@@ -22,10 +23,12 @@ local function arms()
 end
 
 local function key_help()
+  local side_by_side = {}
+  for language in ipairs(text.languages) do side_by_side[language] = "%s    %s" end
   return w.plate {
     name = "Key help", anchor = "bottom", at = { 0, 84 }, size = { 1180, 44 },
     components = { { "CanvasGroup" }, motion.once { alpha = { { 0, 1 }, { 9, 1 }, { 10, 0 } } } },
-    w.label { text = words.keys, font = 22, bold = false, margin = { 16, 4 } },
+    w.label { text = text.format(side_by_side, words.keys, words.clicks), font = 22, bold = false, margin = { 16, 4 } },
   }
 end
 

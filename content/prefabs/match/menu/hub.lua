@@ -17,11 +17,6 @@ local function note(text, y, width)
 end
 
 local function profile()
-  local account = { anchor = "bottom_left", at = { 30, 30 }, size = { 250, 76 } }
-  local function in_account(o)
-    for key, value in pairs(account) do o[key] = value end
-    return o
-  end
   return w.panel {
     name = "Profile", size = { 400, 560 },
     w.label { text = words.nickname, font = 24, colour = "faint", anchor = "top", at = { 0, -22 }, size = { 340, 34 } },
@@ -38,11 +33,14 @@ local function profile()
       name = "Change fighter", text = words.choose_fighter, tone = "accent", font = 28, at = { 0, -118 },
       size = { 340, 80 }, on_press = picker.open(),
     },
-    w.button(in_account {
-      name = "Arena sign in", text = words.sign_in, icon = "person", tone = "secondary", font = 26,
-      on_press = tell "SignInGamesService",
-    }),
-    w.field(in_account { name = "Arena account", active = false, interactable = false, font = 22 }),
+    w.box {
+      name = "Account", anchor = "bottom_left", at = { 30, 30 }, size = { 250, 76 },
+      w.button {
+        name = "Arena sign in", text = words.sign_in, icon = "person", tone = "secondary", font = 26, stretch = true,
+        on_press = tell "SignInGamesService",
+      },
+      w.field { name = "Arena account", active = false, interactable = false, font = 22, stretch = true },
+    },
     w.icon_button {
       name = "Arena leaderboard", icon = "trophy", anchor = "bottom_right", at = { -30, 30 },
       on_press = tell "ShowLeaderboardUI",
@@ -134,11 +132,11 @@ function hub.rules()
     }
   end
   return screen.popup {
-    name = "Panelvoprospvp", title = words.rules, size = { 980, 500 }, close = "HideVoprosPVP",
+    name = "Panelvoprospvp", title = words.rules, size = { 980, 560 }, close = "HideVoprosPVP",
     w.column {
-      name = "TextVoprosPVP", active = false, at = { 0, -16 }, spacing = 14,
+      name = "TextVoprosPVP", active = false, at = { 0, -16 }, spacing = 8,
       rule("trophy", words.rule_score), rule("skull", words.rule_fall), rule("bolt", words.rule_items),
-      rule("controls", words.keys),
+      rule("controls", words.keys), rule("target", words.clicks),
     },
   }
 end

@@ -47,7 +47,7 @@ end
 
 function picker.popup()
   return w.dimmer { name = "Fighter picker", active = false, w.panel {
-    title = words.choose_fighter, size = { math.min(1200, #fighters.list * 240 + 84), 560 }, at = { 0, -24 },
+    title = words.choose_fighter, size = { math.min(1200, #fighters.list * 240 + 70), 560 }, at = { 0, -24 },
     w.scroll_list { direction = "horizontal", content_name = "Fighter cards", margin = { 24, 40 }, at = { 0, -14 } },
     screen.cross { { hide = ref "Fighter picker" } },
   } }

@@ -1,0 +1,171 @@
+#include "common/saved_keys.hpp"
+#include "engine/audio/sound_source.hpp"
+#include "engine/prefs/prefs.hpp"
+#include "engine/ui/image.hpp"
+#include "match/display/emotes.hpp"
+#include "match/reading.hpp"
+#include "match/venue.hpp"
+
+namespace cinder::match {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+/// The shipped scene, in an arena without a pit. Nobody moves unless a test says so.
+class Display : public testing::Test {
+protected:
+    static constexpr int ann = 0, bob = 1, cat = 2;
+    const std::string bobsName = "<color=red>Bob";
+
+    void meet() { venue.meet({.humans = {"Ann", bobsName, "Cat"}, .scene = "Match"}); }
+    void play() { venue.play({.humans = {"Ann", bobsName, "Cat"}, .scene = "Match"}); }
+    void hit(int victim, int by, int damage = 1000) {
+        venue[by].fighter(victim).applyDamage(by, damage, false);
+        venue.run(0.3);
+    }
+    std::vector<std::string> feedOf(int id) { return readings(venue[id]["Kill feed"]); }
+    Object& barOf(int id, const std::string& name) {
+        for (const auto& bar : venue[id]["Floating bars"].children())
+            if (reading(*bar->findBelow("Name")) == name)
+                return *bar;
+        throw std::runtime_error{name + " has no bar"};
+    }
+
+    Venue venue;
+};
+
+TEST_F(Display, CountsDownRunsTheClockTicksAndCallsADraw) {
+    meet();
+    Guest& own = venue[bob];
+    EXPECT_TRUE(own["Waiting"].shown());
+    for (const std::string count : {"3", "2", "1", "Fight!"}) {
+        venue.runUntil([&] { return own.has("In play/Count") && reading(own["In play/Count"]) == count; }, 2);
+        EXPECT_EQ(own["Counters"].shown(), count == "Fight!");
+    }
+    EXPECT_FALSE(own["Waiting"].shown());
+
+    for (const auto& [left, shown] : {std::pair{65.7, "1:05"}, {11.3, "0:11"}, {9.2, "0:09"}}) {
+        venue.runUntil([&] { return own.match().remainingTime < left; }, 60);
+        EXPECT_EQ(reading(own["Clock/Time"]), shown);
+        EXPECT_EQ(own.get<Text>("Clock/Time").colour == Colour(1, 0, 0), left < 11);
+    }
+
+    venue.runUntil([&] { return own["Result"].shown(); });
+    EXPECT_EQ(reading(own["Result/Winner"]), "Draw!");
+    EXPECT_FALSE(own["Result/Wins"].shown() || own["In play"].shown() || own["Scoreboard"].shown());
+    venue.run(3);
+    EXPECT_TRUE(own["Scoreboard"].shown());
+}
+
+TEST_F(Display, TellsEachPlayerOfKillsFromTheirOwnSideAndKeepsTheBoards) {
+    play();
+    hit(ann, bob);
+    EXPECT_FALSE(venue[bob]["Multikill"].shown());
+    hit(cat, bob);
+    EXPECT_THAT(feedOf(ann), ElementsAre("You've been killed by " + bobsName, bobsName + " killed Cat"));
+    EXPECT_THAT(feedOf(bob), ElementsAre("You killed Ann!", "You killed Cat!"));
+    EXPECT_EQ(reading(venue[bob]["Multikill/Feat"]), "Double kill! (+2)");
+    EXPECT_NEAR(venue[bob].get<SoundSource>("Kill sound").pitch, 1.06, 1e-4);
+    EXPECT_TRUE(venue[ann]["Fallen"].shown());
+    EXPECT_EQ(reading(venue[ann]["Fallen/Seconds"]), "3");
+
+    EXPECT_EQ(reading(venue[cat]["Leaderboard/Name"]), bobsName);
+    venue[cat].world.get<Input>().keyDown(Key::tab);
+    venue.run(0.1);
+    EXPECT_TRUE(venue[cat]["Scoreboard"].shown());
+    EXPECT_THAT(readings(venue[cat]["Standings"], "Score"), ElementsAre("3", "0", "0"));
+    EXPECT_THAT(readings(venue[cat]["Standings"], "Deaths"), ElementsAre("0", "1", "1"));
+
+    venue.run(6);
+    EXPECT_THAT(feedOf(ann), IsEmpty());
+    EXPECT_FALSE(venue[ann]["Fallen"].shown());
+    hit(bob, bob);
+    venue[cat].hands.press(Key::escape);
+    venue.run(0.1);
+    venue[cat].hands.tap(venue[cat].hands.shown("Quit"));
+    venue.run(0.3);
+    EXPECT_THAT(feedOf(ann), ElementsAre(bobsName + " committed suicide", "Cat left the match"));
+    EXPECT_THAT(feedOf(bob), ElementsAre("You've committed suicide!", "Cat left the match"));
+    EXPECT_THAT(readings(venue[ann]["Standings"], "Name"), ElementsAre(bobsName, "Ann"));
+}
+
+TEST_F(Display, ABarRidesOverItsFighterAndGoesWithIt) {
+    play();
+    hit(bob, ann, 25);
+    Object& bar = barOf(bob, bobsName);
+    EXPECT_FLOAT_EQ(bar.findBelow("Health/Fill")->get<Image>().fill(), 0.75f);
+    EXPECT_GT(venue[bob].get<Image>("In play/Hurt").colour.a, 0.5f);
+    EXPECT_EQ(venue[ann].get<Image>("In play/Hurt").colour.a, 0);
+
+    venue[bob].world.get<Input>().keyDown(Key::space);
+    venue.run(0.2);
+    const Vec2 above = centreOnScreen(bar) - centreOnScreen(venue[bob].own().object());
+    EXPECT_NEAR(above.x, 0, 0.1);
+    EXPECT_NEAR(above.y, 110, 20);
+
+    hit(bob, ann);
+    EXPECT_THAT(readings(venue[ann]["Floating bars"], "Name"), testing::UnorderedElementsAre("Ann", "Cat"));
+}
+
+TEST_F(Display, AnEmoteWaitsForItsCooldownAndThenGetsItsWholeTime) {
+    play();
+    const auto bubbles = venue[bob].world.root().findAllWithin<EmotePopup>();
+    Object& bubble = (*std::ranges::find(bubbles, Ref{venue[bob].fighter(ann)}, &EmotePopup::owner))->object();
+    const auto emote = [&](Key key, double wait) {
+        venue[ann].hands.press(key);
+        venue.run(wait);
+        const bool open = bubble.findBelow("Bubble")->get<Animator>().state() == "open";
+        return open ? bubble.findBelow("Face")->get<Sprite>().picture.name() : "";
+    };
+    EXPECT_EQ(emote(Key::digit1, 1), "match/emotes/laugh");
+    EXPECT_EQ(emote(Key::digit2, 1.2), "match/emotes/laugh");
+    EXPECT_EQ(emote(Key::digit3, 2.8), "match/emotes/anger");
+    EXPECT_EQ(emote(Key::tab, 0.4), "");
+}
+
+TEST_F(Display, TouchControlsWorkTheFighterOnlyOnceTheMatchIsOn) {
+    venue.meet({.scene = "Match", .touchScreens = true});
+    Guest& own = venue[ann];
+    const auto tap = [&](const std::string& button) {
+        own.hands.tap(own.hands.shown("Touch controls/" + button));
+        venue.run(0.2);
+    };
+    venue.run(0.2);
+    tap("Throw");
+    venue.runUntil([&] { return own.match().gameStarted; });
+    EXPECT_EQ(reading(own["Arms in hand/Grenades/Left"]), "2");
+    tap("Throw");
+    EXPECT_EQ(reading(own["Arms in hand/Grenades/Left"]), "1");
+
+    const float floor = own.own().position().y;
+    tap("Jump");
+    EXPECT_GT(own.own().position().y, floor + 2);
+    tap("Melee");
+    EXPECT_THAT(own.timesOf("shown", "Blade"), testing::Not(IsEmpty()));
+
+    tap("Emotes");
+    tap("Emote item");
+    EXPECT_FALSE(own["Emote list"].shown());
+    EXPECT_NE(own.hands.findShown("Flipper"), nullptr);
+
+    own.hands.hold(own.hands.shown("Scores"));
+    venue.run(0.1);
+    EXPECT_TRUE(own["Scoreboard"].shown());
+}
+
+TEST_F(Display, FitsTheLongestNamesInEveryLanguage) {
+    venue.play({.humans = std::vector(5, std::string(16, 'W')), .scene = "Match"});
+    hit(1, 0);
+    hit(2, 0);
+    for (int language = 1; Guest & guest : venue.guests) {
+        guest.world.get<Prefs>().set(saved::chosenLanguage, language++);
+        guest["Display"].hide();
+        for (const char* panel : {"Waiting", "Fallen", "Scoreboard", "Match menu", "Result", "Return", "Display"})
+            guest[panel].show();
+        EXPECT_THAT(guest.overflowingTexts(), IsEmpty()) << "language " << language - 1;
+    }
+}
+
+} // namespace
+} // namespace cinder::match
