@@ -40,6 +40,11 @@ function ground.pit(length, liquid)
   return { length = length, gap = true, liquid = liquid }
 end
 
+--- A pit with no far wall and no bottom to be seen: the backdrop shows through it.
+function ground.gorge(length)
+  return { length = length, gap = true, open = true }
+end
+
 --- A gap with a deck across it, over the theme's liquid.
 function ground.bridge(length)
   return { length = length, gap = true, bridged = true, liquid = true }
@@ -98,7 +103,7 @@ end
 ---   length, lowest, highest
 ---   banks   the outlines of the earth between gaps, each a list of points
 ---   walks   the same, but unbroken across bridges
----   gaps    { left, right, height, bridged, liquid } for each pit and bridge
+---   gaps    { left, right, height, bridged, liquid, open } for each pit and bridge
 function ground.lay(pieces)
   local land = setmetatable({ banks = {}, walks = {}, gaps = {}, lowest = 0, highest = 0 }, Land)
   local x, y = -apron, 0
@@ -121,7 +126,8 @@ function ground.lay(pieces)
     if piece.gap then
       assert(#land.banks[#land.banks] > 1, "two gaps need ground between them")
       x = x + piece.length
-      table.insert(land.gaps, { left = left, right = x, height = y, bridged = piece.bridged, liquid = piece.liquid })
+      table.insert(land.gaps, { left = left, right = x, height = y, bridged = piece.bridged, liquid = piece.liquid,
+        open = piece.open })
       begin(land.banks)
       if piece.bridged then extend(land.walks[#land.walks], x, y) else begin(land.walks) end
     elseif piece.step then

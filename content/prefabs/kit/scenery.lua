@@ -16,11 +16,11 @@ local function piece_named(theme, name)
 end
 
 local function standing(theme, recolour, piece, position, mirrored)
-  local lamp = theme.hour.lamps and piece.lamp
+  local lamp, sheet = theme.hour.lamps and piece.lamp, piece.sheet or theme.name .. "/scenery"
   return {
     name = piece[1], position = position, scale = mirrored and { -1, 1 } or nil,
     components = { { "Sprite", order = order.scenery,
-      picture = { ("world/%s/scenery/%s"):format(theme.name, piece[1]), recolour = recolour } } },
+      picture = { ("world/%s/%s"):format(sheet, piece[1]), recolour = recolour } } },
     children = { lamp and effects.glow { at = { lamp[1], lamp[2] }, colour = lamp.colour, size = 1.6, opacity = 0.5,
       order = order.scenery + 1 } or false },
   }
@@ -75,7 +75,7 @@ return function(theme, land, options)
     local piece = next_piece()
     local width = piece[2]
     local y = not overlaps(taken, left, left + width) and footing(land, left + width / 2, width)
-    if y then
+    if y and y < (piece.below or math.huge) then
       children[#children + 1] = standing(theme, recolour, piece, { left + width / 2, y }, deal.toss())
       left = left + width + (options.gap or 4) * deal.between(0.1, 1.4) ^ 2
     else

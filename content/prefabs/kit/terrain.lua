@@ -112,7 +112,7 @@ return function(theme, land)
     children[#children + 1] = bank(theme, line, bottom)
   end
   for _, gap in ipairs(land.gaps) do
-    children[#children + 1] = chasm(theme, land, gap, bottom)
+    children[#children + 1] = not gap.open and chasm(theme, land, gap, bottom)
   end
   return { name = "Ground", tag = "Plat", layer = "Ground", components = colliders, children = children }
 end
