@@ -62,6 +62,7 @@ void Venue::meet(const Fixture& fixture) {
 
     for (const std::string& nickname : fixture.humans) {
         net::Network& network = connected(nickname).network;
+        guests.back().world.get<Input>().hasTouchScreen = fixture.touchScreens;
         if (guests.size() == 1)
             network.createRoom({"Room", static_cast<int>(fixture.humans.size() + bots) + fixture.sparePlaces, room});
         else
