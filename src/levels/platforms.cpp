@@ -24,7 +24,11 @@ std::vector<Script> platforms() {
 /// Carries whatever stands on a moving platform, by making it a child for that time.
 class PlatformRider : public Component {
 public:
-    void collisionBegan(const Contact& contact) override { contact.bodyObject().setParent(&object()); }
+    void collisionBegan(const Contact& contact) override {
+        // A missile that grazes it must stay with the object that removes it.
+        if (contact.bodyObject().layer() != "Missile")
+            contact.bodyObject().setParent(&object());
+    }
 
     /// A rider with two colliders is still on board when one of them lets go.
     void collisionStays(const Contact& contact) override {

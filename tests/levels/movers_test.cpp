@@ -58,5 +58,15 @@ TEST_F(Movers, ALiftCarriesWhatStandsOnIt) {
     EXPECT_EQ(stage["Crate"].parent(), nullptr);
 }
 
+TEST(Platforms, LeaveAMissileWithItsOwner) {
+    Stage stage;
+    stage.load(R"(
+        { layer = "Ground", components = { { "POSPARENTPLATFORM" }, { "BoxCollider", size = { 6, 1 } } } },
+        { name = "Shot", children = { { name = "Missile", layer = "Missile", position = { 0, 1.2 },
+            components = { { "Body" }, { "CircleCollider", radius = 0.5 } } } } })");
+    stage.run(1);
+    EXPECT_EQ(stage["Missile"].parent(), &stage["Shot"]);
+}
+
 } // namespace
 } // namespace cinder
