@@ -77,8 +77,6 @@ std::vector<Move> movesToTry(Random& random) {
         }
         moves.push_back({way, 0.1f * vary, true});
         moves.push_back({way, 0, true, way, 0.05f * vary});
-        moves.push_back({way, 0.2f * vary, true, -way, 0.1f});
-        moves.push_back({-way, 0.2f * vary, true, way, 0.7f});
     }
     return moves;
 }
@@ -134,7 +132,8 @@ void Footwork::choose(const Stride& from, const std::vector<Danger>& dangers, do
 
     float best = costOf(move, from, dangers, 2 * fallCost) + caution * riskOf(move, from) - secondThoughtCost;
     for (const Move& tried : movesToTry(random)) {
-        if (tried.jump && !from.standing())
+        // Where a jump that starts in the middle of a turn will land is anybody's guess.
+        if (tried.jump && (!from.standing() || from.goesAgainst(tried.first)))
             continue;
         float cost = costOf(tried, from, dangers, best);
         if (cost < best)

@@ -42,7 +42,7 @@ void Player::play() {
 std::string Player::whatHurt() const {
     if (gone())
         return "something unseen";
-    if (position_.y < terrain.abyss() && style != Style::standStill)
+    if (health.value() <= 0 && velocity().y < -plummeting / 2)
         return "a fall";
     Box around{position_, position_};
     for (const auto& component : body->components())

@@ -22,6 +22,14 @@ Stride::Stride(const Terrain& ground, Lifts liftsAre, Vec2 feet, Vec2 speed)
         standing_ = false;
         riding = nullptr;
     }
+    // At rest it is held up by something, if only by the tip of a boot.
+    if (!standing_ && glm::length(speed) < 0.01f)
+        for (const float aside : {-halfWidth, halfWidth}) {
+            feet_.x = feet.x + aside;
+            if (settle(feet.y - stepDown))
+                break;
+            feet_ = feet;
+        }
     velocity = speed;
 }
 
@@ -37,24 +45,30 @@ void Stride::step(float way, bool jump) {
         velocity.x = std::clamp(velocity.x + gain, -topSpeed, topSpeed);
     }
     steeringLeft = std::max(steeringLeft - 1, 0);
-    if (standing_ && way == 0)
+    if (standing_ && way == 0 && !(jump && vigour > 0))
         velocity.x -= std::clamp(velocity.x, -grip, grip);
     if (standing_ && jump) {
         velocity.y += leap * (1 + 0.04f * static_cast<float>(vigour));
+        if (riding) // A rising lift passes on some of its speed.
+            velocity.y += std::max(liftStep().y, 0.0f) / stepTime * 0.5f * static_cast<float>(1 + vigour);
         standing_ = false;
         riding = nullptr;
         steeringLeft = 2 + vigour;
     }
     if (riding)
-        feet_ += riding->shiftIn(time_ + stepTime) - riding->shiftIn(time_);
+        feet_ += liftStep();
     time_ += stepTime;
     moveAcross(way);
     moveUpOrDown();
 }
 
+Vec2 Stride::liftStep() const {
+    return riding->shiftIn(time_ + stepTime) - riding->shiftIn(time_);
+}
+
 bool Stride::groundInReach(float way) const {
-    constexpr float probeDepth = 0.75f;
-    return terrain->floor(feet_.x + way * toeReach, feet_.y - probeDepth, feet_.y + toeReach).has_value();
+    const float reach = 0.6f + 0.4f * static_cast<float>(vigour), depth = 0.8f + 0.2f * static_cast<float>(vigour);
+    return terrain->floor(feet_.x + way * reach, feet_.y - depth, feet_.y + toeReach).has_value();
 }
 
 void Stride::moveAcross(float way) {

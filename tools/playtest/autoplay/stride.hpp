@@ -21,6 +21,7 @@ public:
 
     Vec2 feet() const { return feet_; }
     Box body() const { return {feet_ - Vec2{halfWidth, 0}, feet_ + Vec2{halfWidth, height}}; }
+    bool goesAgainst(float way) const { return way * velocity.x < -1; }
     float time() const { return time_; }
     bool standing() const { return standing_; }
     const Lift* lift() const { return riding; }
@@ -31,6 +32,7 @@ public:
     int vigour = 0;
 
 private:
+    Vec2 liftStep() const;
     bool groundInReach(float way) const;
     void moveAcross(float way);
     void moveUpOrDown();
