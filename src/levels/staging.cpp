@@ -35,15 +35,15 @@ private:
     float width = 0;
 };
 
-/// Makes its calls once, when a health bar is empty.
+/// Makes its calls once, when a health bar is empty, or has no more than the share `left` in it.
 class WhenEmpty : public Component {
 public:
     static void describe(Kind<WhenEmpty>& kind) {
-        kind.field("slider", &WhenEmpty::slider).field("calls", &WhenEmpty::calls);
+        kind.field("slider", &WhenEmpty::slider).field("left", &WhenEmpty::left).field("calls", &WhenEmpty::calls);
     }
 
     void frame(float) override {
-        if (slider->value() > 0)
+        if (slider->value() > left * slider->max())
             return;
         switchOff();
         calls();
@@ -51,6 +51,7 @@ public:
 
 private:
     BarRef slider;
+    float left = 0;
     Calls calls;
 };
 

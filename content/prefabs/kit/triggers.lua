@@ -1,7 +1,9 @@
 -- What the hero sets off by walking on: ambushes, paratroopers, doors, and things that open or fall.
+local banners = require "prefabs.kit.banners"
 local effects = require "prefabs.effects"
 local parts = require "prefabs.kit.parts"
 local piece = require "prefabs.kit.piece"
+local widgets = require "prefabs.widgets"
 
 local triggers = {}
 
@@ -91,6 +93,23 @@ triggers.after = piece.helper("after", "delay", function(level, o)
   local group = level:later(piece.listed(o))
   return { name = "Delay", components = { parts.when_shown({ { show = ref(group) } }, o.delay or 1) },
     children = { group } }
+end)
+
+--- Shows its pieces when the enemy `of` falls, or is down to the share `left` of its health.
+triggers.phase = piece.helper("phase", "of left", function(level, o)
+  local foe = level:expect(level.foes[o.of], "`of` must be an enemy that is listed earlier")
+  local group = level:later(piece.listed(o))
+  return { name = "Phase", children = { group }, components = {
+    { "WhenEmpty", slider = ref(foe.object, "Bar"), left = o.left, calls = { { show = ref(group) } } },
+  } }
+end)
+
+--- A card like the mission's title, for a boss or a turn in the fight.
+triggers.announce = piece.helper("announce", "heading caption when", function(level, o)
+  return level:cued(o, level.start, function()
+    return widgets.canvas { name = "Announcement", order = 5,
+      banners.card(o.heading, o.caption, { colour = "bad", sound = "world/radio" }) }
+  end)
 end)
 
 --- Takes a piece that is listed earlier out of the level, such as a pillbox that cannot be destroyed.
