@@ -3,9 +3,10 @@
 namespace cinder::autoplay {
 namespace {
 
-constexpr float flatOut = 100;
-constexpr float standOff = 22;
-constexpr float gunHeight = 4.6f, gunRange = 34, lowestAim = -22, highestAim = 70;
+constexpr float flatOut = 100, rolling = 7;
+constexpr float soldier = 500; ///< Its health.
+constexpr float standOff = 18;
+constexpr float gunHeight = 4.6f, gunRange = 30, lowestAim = -22, highestAim = 70;
 
 } // namespace
 
@@ -20,23 +21,24 @@ void Driver::think() {
     } else {
         const Goal next = goal();
         doing_ = next.reason;
-        const float held = objective.shutIn() ? standOff / 2 : 0;
-        wantedSpeed = 2 * (next.place.centre().x - held - position().x);
+        wantedSpeed = 2 * (next.place.centre().x - position().x);
     }
     backOffIfBlocked();
 }
 
 std::optional<float> Driver::speedToFight(const Thing& foe) const {
     const float ahead = foe.box.min.x - position().x;
-    if (ahead < 0 && !foe.key && !objective.shutIn())
+    if (ahead < 0 && !foe.key)
         return {};
-    return foe.velocity.x + ahead - standOff / (1 + 0.5f * static_cast<float>(foe.failures % 3));
+    const float speed = foe.velocity.x + ahead - standOff / (1 + 0.5f * static_cast<float>(foe.failures % 3));
+    // Soldiers are shot or run down on the move.
+    return foe.key || foe.healthLeft > soldier ? speed : std::max(speed, rolling);
 }
 
 void Driver::backOffIfBlocked() {
     constexpr double patience = 3, backingTime = 2;
     const double now = world.clock.time;
-    if (wantedSpeed < 5 || std::abs(velocity().x) > 1 || objective.shutIn())
+    if (wantedSpeed < 5 || std::abs(velocity().x) > 1)
         blockedSince = now;
     else if (now - blockedSince > patience)
         backingUntil = now + backingTime;

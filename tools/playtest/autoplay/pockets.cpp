@@ -1,5 +1,6 @@
 #include "playtest/autoplay/pockets.hpp"
 
+#include "engine/scene/fields.hpp"
 #include "engine/ui/text.hpp"
 
 #include <cstdio>
@@ -14,12 +15,19 @@ std::string keyOf(const Thing& gun) {
     return gun.name.substr(gun.name.find(' ') + 1);
 }
 
+Text& counter(const World& world, const std::string& name) {
+    const Object* label = world.root().findBelow("Counters/" + name);
+    if (!label)
+        throw ContentError{"autoplay cannot find the display's counter '" + name + "'"};
+    return label->get<Text>();
+}
+
 } // namespace
 
 void Pockets::check() {
     if (!roundsLabel) {
-        roundsLabel = world.root().findBelow("Counters/Rounds")->get<Text>();
-        grenadesLabel = world.root().findBelow("Counters/Grenades left")->get<Text>();
+        roundsLabel = counter(world, "Rounds");
+        grenadesLabel = counter(world, "Grenades left");
     }
     if (world.clock.time < settledAt)
         return;
