@@ -176,13 +176,14 @@ TEST_F(Duel, NonsenseFromTheWireIsDroppedAndLogged) {
     view.send(calls::GrabWeapon, Target::allViaServer, 99, -1);
     view.send(calls::GrabWeapon, Target::allViaServer, 0, 1); // a slot with nothing fixed
     view.send(calls::ReceivePowerUp, Target::allViaServer, 0, -7);
+    ann.match().doEmote(99);
     ann.get<net::NetworkView>("Low").send(calls::TriggerPortal, Target::all, 15);
     ann.network.create("WeaponPickup", {-10, 0}, {0, -1, 50});
     ann.network.create("PowerUpPickup", {-10, 0}, {true});
     ann.network.create("Grenade", {-10, 0}, {Vec2{0}, 15});
     ann.network.createForRoom("Fighter", {-10, 0}, {15});
     venue.run(2);
-    EXPECT_THAT(bob.warnings, SizeIs(13));
+    EXPECT_THAT(bob.warnings, SizeIs(14));
     EXPECT_THAT(bobsHealth(), ElementsAre(100, 100));
     EXPECT_EQ(bob.own().curWeapon->object().name(), "Carbine");
 }

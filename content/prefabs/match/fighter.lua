@@ -15,8 +15,10 @@ for i, data in ipairs(fighters.list) do
   local arms = { name = "Arms", children = { figure.arm(pictures, "Far", hands.Far), figure.arm(pictures, "Near", hands.Near) } }
   figures[i] = figure.build(look, { name = data.name, arms = arms })
   figures[i].active = false
-  table.insert(figures[i].components,
-    { "Animator", controller = animation.body, events = { step = { { call = "Step", on = own } } } })
+  table.insert(figures[i].components, {
+    { "Animator", controller = animation.body, events = { step = { { call = "DoEvent" } } } },
+    { "AnimationEvent", doEvent = { { call = "Step", on = own } } },
+  })
   characters[i] = { data = data, animator = ref(data.name), arms = ref(data.name .. "/Arms") }
 end
 

@@ -9,11 +9,13 @@ local function pool(name, quantity, template)
   pools[#pools + 1] = { poolName = name, startingQuantity = quantity, template = template, startingParent = ref "Pools" }
 end
 
+-- The view is wider than a mission's, so shots are drawn larger.
 local function shot(name, quantity, picture, projectile, trail)
   projectile[1], projectile.spriteObj = "Projectile", ref "Art"
   projectile.bodyHitVFX, projectile.shieldHitVFX = "BodyHit", "ShieldHit"
   pool(name, quantity, { components = { projectile }, children = {
-    { name = "Art", components = { { "Sprite", picture = picture, order = order.shots } }, children = { trail or false } },
+    { name = "Art", scale = { 1.3, 1.45 }, children = { trail or false },
+      components = { { "Sprite", picture = picture, order = order.shots } } },
   } })
 end
 

@@ -14,7 +14,7 @@ local multikills = {
 
 local camera = {
   name = "Camera rig", position = { 0, 12 },
-  components = { { "CameraController", theCamera = ref "Camera", followOffset = { 0, 2.5 }, xFollowSpeed = 6, yFollowSpeed = 4,
+  components = { { "CameraController", theCamera = ref "Camera", followOffset = { 0, 0.5 }, xFollowSpeed = 6, yFollowSpeed = 4,
     normalZoom = 15.5, noPlayerZoom = 21, zoomChangeFactor = 0.04, zoomSpeed = 1.6 } },
   children = { { name = "Camera", tag = "MainCamera", components = { { "Camera", height = 42 } } } },
 }
