@@ -1,3 +1,4 @@
+#include "engine/animation/animator.hpp"
 #include "engine/input/input.hpp"
 #include "engine/render/camera.hpp"
 #include "match/items/pickup.hpp"
@@ -70,6 +71,14 @@ TEST_F(Duel, RunningAndJumpingAreFollowedByTheOtherClient) {
         highest = std::max(highest, ann.fighter(1).position().y);
     EXPECT_NEAR(highest, 8.7, 0.4);
     EXPECT_NEAR(ann.fighter(1).position().y, 0, 0.2);
+}
+
+TEST_F(Duel, ACopysBodyIsPutRightAtOnceAndItsPictureGlidesAfterIt) {
+    bob.own().teleport({-7, 0});
+    venue.runUntil([&] { return ann.fighter(1).position().x > -7.1f; }, 0.2);
+    EXPECT_LT(ann.fighter(1).character().animator->object().position().x, -9);
+    venue.run(0.5);
+    EXPECT_NEAR(ann.fighter(1).character().animator->object().position().x, -7, 0.1);
 }
 
 TEST_F(Duel, AHeldTriggerFiresAtTheGunsRateAndAnEmptyGunClicksOnceAPull) {

@@ -103,7 +103,9 @@ return function(arena)
     end
     for _, name in ipairs(names) do item(name) end
     for i, place in ipairs(places or {}) do
-      local point = add { name = "Slot", position = { place[1], place[2] }, components = { sprite "match/fixtures/slot" } }
+      local point = add {
+        name = "Slot", position = { place[1], place[2] }, components = { sprite "match/fixtures/slot" },
+      }
       slots[i] = { point = point, onlySpawnThisHere = place[3] and item(place[3]) }
     end
     return items, slots

@@ -12,7 +12,9 @@ local figures, characters = {}, {}
 for i, data in ipairs(fighters.list) do
   local look = fighters.looks[i]
   local pictures, hands = figure.pictures(look), figure.holds.rifle
-  local arms = { name = "Arms", children = { figure.arm(pictures, "Far", hands.Far), figure.arm(pictures, "Near", hands.Near) } }
+  local arms = { name = "Arms", children = {
+    figure.arm(pictures, "Far", hands.Far), figure.arm(pictures, "Near", hands.Near),
+  } }
   figures[i] = figure.build(look, { name = data.name, arms = arms })
   figures[i].active = false
   table.insert(figures[i].components, {
@@ -53,9 +55,10 @@ return {
     { "NetworkView" },
     -- In this order, a bot's decision moves its body in the same frame.
     { "AIController", enabled = false, aggressiveness = 9, sightRange = 20, maxJumpHeight = 8, maxJumpDistance = 8,
-      sideGroundCheckerOffset = 1.2, wallCheckerDistance = 2, spawner = { name = "Bot spawner", components = { { "BotSpawner" } } } },
+      sideGroundCheckerOffset = 1.2, wallCheckerDistance = 2,
+      spawner = { name = "Bot spawner", components = { { "BotSpawner" } } } },
     { "PlayerController", characters = characters, maxShield = 80, grenadeThrowForce = 36,
-      ai = own, aus = own, movementController = own, meleeWeapon = ref "Melee",
+      ai = own, aus = own, movementController = own, meleeWeapon = ref "Melee", visuals = ref "Visuals",
       weaponHandler = ref "Gun holder", grenadePoint = ref "Grenade point", invulnerabilityIndicator = ref "Ward",
       hurtSFX = { "hero/hurt" }, throwGrenadeSFX = "hero/throw", emoteBubble = emotes.bubble(),
       spawnVFX = effects.plasma { template = true, at = { 0, 2.5 }, size = 1.4, sound = "arena/spawn" } },
@@ -66,7 +69,7 @@ return {
     { "BoxCollider", size = { 1.8, 4.6 }, offset = { 0, 2.3 }, rounding = 0.45, friction = 0 },
   },
   children = {
-    figures, melee, ward,
+    { name = "Visuals", children = { figures, melee, ward } },
     { name = "Gun holder", position = figure.at(0, figure.holds.rifle.Near[2] + 9), children = {
       { name = "Grenade point", position = { 0.75, 0.3 } },
     } },

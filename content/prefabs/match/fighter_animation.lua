@@ -36,7 +36,8 @@ local body = {
     {
       start = "idle",
       states = {
-        idle = { clip = clips.idle }, run = { clip = run, speed = 1.15 }, retreat = { clip = reversed(run), speed = 1.15 },
+        idle = { clip = clips.idle },
+        run = { clip = run, speed = 1.15 }, retreat = { clip = reversed(run), speed = 1.15 },
         jump = { clip = clips.jump }, fall = { clip = clips.fall }, dead = { clip = death },
       },
       transitions = {
@@ -71,7 +72,9 @@ local blade = {
   layers = { {
     start = "rest",
     states = { rest = {}, MeleeAttack = { clip = swing } },
-    transitions = { { to = "MeleeAttack", when = { "MeleeAttack" } }, { from = "MeleeAttack", to = "rest", atEnd = true } },
+    transitions = {
+      { to = "MeleeAttack", when = { "MeleeAttack" } }, { from = "MeleeAttack", to = "rest", atEnd = true },
+    },
   } },
 }
 

@@ -17,13 +17,14 @@ end
 fighter({ name = "Ranger", maxHealth = 100, moveSpeed = 130, startingWeapon = guns.carbine, grenades = 2 },
   { headgear = "helmet", pack = "rucksack" })
 
-fighter({ name = "Viper", maxHealth = 80, moveSpeed = 150, jumpForce = 28, startingWeapon = guns.submachine_gun, grenades = 1 },
+fighter({ name = "Viper", maxHealth = 80, moveSpeed = 150, startingWeapon = guns.submachine_gun, grenades = 1,
+    jumpForce = 28 },
   { head = "fine", face = "war_paint", headgear = "ponytail", torso = "slim", arms = "bare", pack = "blade",
     cloth = "#9a58c8", trousers = "#4c3f6e", gear = "#3c3452", accent = "#ffd35a", hair = "#f0ece4", skin = "#d79a68" })
 
 fighter({ name = "Bulwark", maxHealth = 140, moveSpeed = 110, startingWeapon = guns.pump_gun, grenades = 1 },
-  { head = "masked", headgear = "visor_helmet", torso = "armour", arms = "armoured", legs = "armoured", pack = "reactor",
-    cloth = "#4a78c0", gear = "#b8c8dc", accent = "#ffd35a" })
+  { head = "masked", headgear = "visor_helmet", torso = "armour", arms = "armoured", legs = "armoured",
+    pack = "reactor", cloth = "#4a78c0", gear = "#b8c8dc", accent = "#ffd35a" })
 
 fighter({ name = "Sapper", maxHealth = 110, moveSpeed = 120, startingWeapon = guns.assault_rifle, grenades = 4 },
   { head = "grin", face = "shades", headgear = "mohawk", torso = "jacket", pack = "rockets",

@@ -24,7 +24,8 @@ local function gun(name, model, weapon)
     } } },
   }
   return { name = name, components = { weapon }, children = {
-    { name = "Art", position = at(grip, -9), components = { { "Sprite", picture = model.picture, order = depth.weapon } } },
+    { name = "Art", position = at(grip, -9),
+      components = { { "Sprite", picture = model.picture, order = depth.weapon } } },
     { name = "Muzzle", position = at(grip + model.muzzle, 0), children = { flash } },
   } }
 end

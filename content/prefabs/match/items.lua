@@ -10,7 +10,9 @@ local bob = { length = 1.6, loop = true, tracks = {
 --- The script replaces `picture` with that of its item.
 local function pickup(script, width, scale, picture)
   script.itemGraphic, script.look = ref "Item", ref "Prize"
-  local function drawn(name, art) return { name = name, components = { { "Sprite", picture = art, order = order.pickups } } } end
+  local function drawn(name, art)
+    return { name = name, components = { { "Sprite", picture = art, order = order.pickups } } }
+  end
   return {
     name = script[1], tag = "Pickup", layer = "ArenaZone",
     components = {
@@ -42,7 +44,9 @@ return {
     },
     children = { {
       name = "Art", scale = 1.3,
-      components = { { "Sprite", picture = "weapons/shots/grenade", order = order.shots }, { "AutoSpin", speed = { 0, 0, -500 } } },
+      components = {
+        { "Sprite", picture = "weapons/shots/grenade", order = order.shots }, { "AutoSpin", speed = { 0, 0, -500 } },
+      },
       children = { effects.glow { colour = "#ff5a30", size = 0.5, opacity = 0.8, order = order.shots - 1 } },
     } },
   },

@@ -6,7 +6,9 @@ local pools = {}
 
 local function pool(name, quantity, template)
   template.name = name
-  pools[#pools + 1] = { poolName = name, startingQuantity = quantity, template = template, startingParent = ref "Pools" }
+  pools[#pools + 1] = {
+    poolName = name, startingQuantity = quantity, template = template, startingParent = ref "Pools",
+  }
 end
 
 -- The view is wider than a mission's, so shots are drawn larger.
@@ -33,7 +35,8 @@ shot("Bullet", 24, "weapons/shots/tracer", { hitRadius = 0.12, obstacleHitVFX = 
 shot("Slug", 12, "weapons/shots/heavy_tracer", { hitRadius = 0.16, obstacleHitVFX = "WallHit" })
 shot("Pellet", 20, "weapons/shots/tracer", { keepVelocityAboveZero = true, obstacleHitVFX = "PelletHit" })
 shot("Streak", 3, "match/gear/streak", { hitRadius = 0.16, obstacleHitVFX = "WallHit" })
-shot("Rocket", 3, "weapons/shots/rocket", { hitRadius = 0.35, explosionRadius = 6.5, explosionVFX = "RocketBlast" }, exhaust)
+shot("Rocket", 3, "weapons/shots/rocket",
+  { hitRadius = 0.35, explosionRadius = 6.5, explosionVFX = "RocketBlast" }, exhaust)
 shot("Charge", 6, "match/gear/charge",
   { hitRadius = 0.4, explosionRadius = 3.2, explosionVFX = "PlasmaBurst", obstacleHitVFX = "PlasmaBurst" })
 
@@ -46,7 +49,8 @@ effect("PlasmaBurst", 4, 0.6, effects.plasma { size = 0.9, colour = "#d080ff" })
 effect("LandDust", 4, 0.6, effects.dust { size = 0.9 })
 
 local function passage(sound)
-  return { components = {}, children = { effects.plasma { at = { 0, 2.8 }, size = 1.3, colour = "#e8d0ff", sound = sound } } }
+  local burst = effects.plasma { at = { 0, 2.8 }, size = 1.3, colour = "#e8d0ff", sound = sound }
+  return { components = {}, children = { burst } }
 end
 effect("PortalEnter", 2, 0.6, passage "arena/portal")
 effect("PortalExit", 2, 0.6, passage "arena/portal")

@@ -14,16 +14,18 @@ local multikills = {
 
 local camera = {
   name = "Camera rig", position = { 0, 12 },
-  components = { { "CameraController", theCamera = ref "Camera", followOffset = { 0, 0.5 }, xFollowSpeed = 6, yFollowSpeed = 4,
-    normalZoom = 15.5, noPlayerZoom = 21, zoomChangeFactor = 0.04, zoomSpeed = 1.6 } },
+  components = { { "CameraController", theCamera = ref "Camera", followOffset = { 0, 0.5 },
+    xFollowSpeed = 6, yFollowSpeed = 4, normalZoom = 15.5, noPlayerZoom = 21,
+    zoomChangeFactor = 0.04, zoomSpeed = 1.6 } },
   children = { { name = "Camera", tag = "MainCamera", components = { { "Camera", height = 42 } } } },
 }
 
 return function(arenas, settings)
   local own = ref "Match"
   local manager = {
-    "Tamrel.GameManager", maps = {}, itemSpawner = own, controlsManager = own, pooler = ref "Pools", gameCam = ref(camera),
-    respawnTime = 3, invulnerabilityDuration = 2, multiKillMessages = multikills, multikillDuration = 4,
+    "Tamrel.GameManager", maps = {}, itemSpawner = own, controlsManager = own, pooler = ref "Pools",
+    gameCam = ref(camera), respawnTime = 3, invulnerabilityDuration = 2, multiKillMessages = multikills,
+    multikillDuration = 4,
     showEnemyHealth = true, deadZone = true, deadZoneOffset = -12, doCamShakesOnDamage = true,
     camShakeAmount = 0.6, camShakeDuration = 0.15,
   }

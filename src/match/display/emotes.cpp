@@ -33,7 +33,7 @@ void EmotePopup::frame(float dt) {
         return;
     if (!owner->isPlayerOurs())
         turnInwards();
-    object().setPosition(owner->position() + Vec2{followOffset.x * rootFlipper->scale().x, followOffset.y});
+    object().setPosition(owner->seenPosition() + Vec2{followOffset.x * rootFlipper->scale().x, followOffset.y});
 }
 
 // The bubble opens towards the middle of the screen. Its picture is flipped against that, and so always reads the same.

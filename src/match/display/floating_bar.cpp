@@ -36,7 +36,7 @@ void FloatingBar::late(float) {
     const Camera* camera = Camera::main(world());
     const Canvas* canvas = object().findAbove<Canvas>();
     if (camera && canvas)
-        object().setPosition(canvas->toScreen().inverse()(camera->toScreen(owner->position() + Vec2{0, yOffset})));
+        object().setPosition(canvas->toScreen().inverse()(camera->toScreen(owner->seenPosition() + Vec2{0, yOffset})));
 }
 
 void FloatingBar::showState() {

@@ -19,6 +19,8 @@ namespace {
 constexpr int mostDamage = 100'000;
 /// A copy this close to where its stream puts it is eased there; further off, it jumps.
 constexpr float tolerance = 0.2f;
+/// A longer jump than this was a portal, and is shown as one.
+constexpr float longestGlide = 6;
 
 } // namespace
 
@@ -92,6 +94,7 @@ void PlayerController::triggerDeadZone(Vec2 where) {
 
 void PlayerController::teleport(Vec2 to) {
     networkPos = to;
+    trailing = Vec2{0};
     movementController->setPosition(to);
 }
 
@@ -100,7 +103,7 @@ void PlayerController::shoot(Vec3 aim, Vec2 where, Vec2 velocity) {
         return;
     mousePos = nMousePos = aim;
     if (!isMine()) {
-        teleport(where);
+        correct(where);
         movementController->setVelocity(velocity);
     }
     takeAim();
@@ -172,7 +175,14 @@ void PlayerController::onSerializeView(net::Stream& stream) {
         networkPos = extrapolated(networkPos, velocity * lag);
     lastPos = networkPos;
     if (glm::distance(networkPos, position()) > tolerance)
-        movementController->setPosition(networkPos);
+        correct(networkPos);
+}
+
+void PlayerController::correct(Vec2 to) {
+    const Vec2 seen = seenPosition();
+    teleport(to);
+    if (glm::distance(seen, to) < longestGlide)
+        trailing = seen - to;
 }
 
 /// A guess at a fall ends on the floor below.

@@ -29,6 +29,7 @@ void PlayerController::describe(Kind<PlayerController>& kind) {
         .field("aus", &PlayerController::aus)
         .field("movementController", &PlayerController::movementController)
         .field("weaponHandler", &PlayerController::weaponHandler)
+        .field("visuals", &PlayerController::visuals)
         .field("grenadePoint", &PlayerController::grenadePoint)
         .field("meleeWeapon", &PlayerController::meleeWeapon)
         .field("invulnerabilityIndicator", &PlayerController::invulnerabilityIndicator)

@@ -46,6 +46,8 @@ public:
     /// Of its feet.
     Vec2 position() const { return object().position(); }
     Vec2 centre() const;
+    /// Where its feet are drawn. When a copy's body is put right, its picture glides after it.
+    Vec2 seenPosition() const { return position() + trailing; }
     /// 1 to the right, -1 to the left.
     float facing() const { return object().scale().x < 0 ? -1 : 1; }
 
@@ -129,12 +131,14 @@ private:
     void receivePowerUp(int id, int fixedSlot);
     void emote(int number);
     Gun gunWithId(int id) const;
+    void correct(Vec2 to);
     Vec2 extrapolated(Vec2 from, Vec2 travel) const;
 
     std::vector<Character> characters;
     std::string grenadeName = "Grenade"; ///< Of the network template.
     float grenadeThrowForce = 20;
     Ref<AIController> ai;
+    Ref<Object> visuals; ///< Holds all that is seen of it.
     Ref<Object> grenadePoint, invulnerabilityIndicator;
     std::vector<Sound> hurtSFX;
     Sound throwGrenadeSFX;
@@ -152,6 +156,7 @@ private:
 
     Vec2 stickAim{1, 0};
     Vec2 networkPos{0}, lastPos{0};
+    Vec2 trailing{0};
     float lag = 0;
 };
 

@@ -20,6 +20,7 @@ namespace {
 constexpr float secondsLyingDead = 1;
 constexpr double shortestFlight = 0.1; ///< In seconds; after less, a landing raises no dust.
 constexpr float aimCatchUp = 15;       ///< Times the gap, a second.
+constexpr float glideCatchUp = 10;
 constexpr float leastStick = 0.1f;
 constexpr Key emoteKeys[] = {Key::digit1, Key::digit2, Key::digit3};
 
@@ -56,6 +57,7 @@ void PlayerController::carryOn(float dt) {
     else
         mousePos = glm::mix(mousePos, nMousePos, std::min(1.0f, dt * aimCatchUp));
 
+    trailing *= std::exp(-dt * glideCatchUp);
     movementController->inputX = xInput;
     noticeLanding();
     weaponHandler->setActive(!meleeWeapon->isAttacking());
@@ -122,6 +124,7 @@ void PlayerController::noticeLanding() {
 void PlayerController::takeAim() {
     if (mousePos.x != position().x)
         object().setScale({mousePos.x > position().x ? 1 : -1, 1});
+    visuals->setLocalPosition(trailing * Vec2{facing(), 1});
     // The bore runs beside the shoulder, so the line from the shoulder is moved over by as much.
     Object& arms = *character().arms;
     const Vec2 line = mousePos - arms.position();
