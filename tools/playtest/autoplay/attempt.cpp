@@ -63,11 +63,11 @@ void Attempt::noteHarm() {
     const std::string before = std::exchange(doing, player->doing());
     // An enemy that has only moved is no news.
     if (world.tracer && before.substr(0, before.find(" at ")) != doing.substr(0, doing.find(" at ")))
-        world.tracer("doing", fmt::format("{:.0f}, {:.0f}", place.x, place.y), doing);
+        world.tracer("doing", wordsFor(place), doing);
 }
 
 std::string Attempt::story() const {
-    std::string text = fmt::format("at {:.0f}, {:.0f} while {}", place.x, place.y, doing);
+    std::string text = fmt::format("at {} while {}", wordsFor(place), doing);
     std::vector<std::pair<std::string, float>> causes{harmBy.begin(), harmBy.end()};
     std::ranges::stable_sort(causes, std::greater{}, &std::pair<std::string, float>::second);
     for (std::size_t i = 0; i < causes.size(); ++i)

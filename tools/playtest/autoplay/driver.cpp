@@ -16,7 +16,7 @@ void Driver::think() {
 
     const Thing* foe = opponent(target);
     if (const std::optional<float> speed = foe ? speedToFight(*foe) : std::nullopt) {
-        doing_ = fmt::format("fighting {} at {:.0f}, {:.0f}", foe->name, foe->centre().x, foe->box.min.y);
+        doing_ = fighting(*foe);
         wantedSpeed = *speed;
     } else {
         const Goal next = goal();

@@ -8,6 +8,7 @@ namespace {
 constexpr float horizon = 1.5f, longestFall = 3;
 constexpr float spotRadius = 1.5f;
 constexpr auto horizonSteps = static_cast<std::size_t>(horizon / Stride::stepTime);
+constexpr std::size_t stepsBetweenHurts = 25; ///< Staying in harm's way costs again, so that it pays to get out.
 constexpr Box nowhere{Vec2{-Physics::unbounded}, Vec2{-Physics::unbounded}};
 
 // In units of running.
@@ -39,7 +40,7 @@ Danger trackHazard(const Thing& hazard, float away, float caution) {
     if (away > hazard.pause.value_or(longestPause) + overdue)
         return danger;
     const float pauseLeft = hazard.pause.value_or(shortestPause) - away - margin;
-    const float safeFor = away > Thing::flicker ? std::clamp(pauseLeft, 0.0f, horizon) : 0;
+    const float safeFor = std::clamp(away > Thing::flicker ? pauseLeft : hazard.dueIn, 0.0f, horizon);
     danger.areas.resize(static_cast<std::size_t>(safeFor / Stride::stepTime), nowhere);
     while (danger.areas.size() < horizonSteps) {
         const float ahead = away + static_cast<float>(danger.areas.size()) * Stride::stepTime;
@@ -147,7 +148,7 @@ void Footwork::choose(const Stride& from, const std::vector<Danger>& dangers, do
 
 float Footwork::costOf(Move tried, Stride stride, const std::vector<Danger>& dangers, float best) const {
     float cost = (tried.jump ? jumpCost : 0) + (tried.first == 0 ? delayCost * tried.lead : 0);
-    std::uint64_t met = 0;
+    std::array<std::uint8_t, 64> hurtsFrom{};
     for (std::size_t step = 0; step < horizonSteps || (!stride.standing() && stride.time() < longestFall); ++step) {
         const bool flying = !stride.standing();
         const float way = tried.way();
@@ -157,10 +158,10 @@ float Footwork::costOf(Move tried, Stride stride, const std::vector<Danger>& dan
         if (flying && stride.standing() && stride.onBrink())
             cost += brinkCost;
         const Box body = stride.body();
-        for (std::size_t i = 0; i < std::min<std::size_t>(dangers.size(), 64); ++i)
+        for (std::size_t i = 0; i < std::min(dangers.size(), hurtsFrom.size()); ++i)
             if (const Danger& danger = dangers[i];
-                step < danger.areas.size() && danger.areas[step].overlaps(body) && (met >> i & 1) == 0) {
-                met |= std::uint64_t{1} << i;
+                step < danger.areas.size() && danger.areas[step].overlaps(body) && step >= hurtsFrom[i]) {
+                hurtsFrom[i] = static_cast<std::uint8_t>(step + stepsBetweenHurts);
                 // What is further off is less certain, and leaves time for another move.
                 cost += harmCost * danger.harm * (1 - 0.4f * stride.time() / horizon);
             }

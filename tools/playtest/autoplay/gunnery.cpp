@@ -8,6 +8,7 @@ namespace {
 using Sort = Thing::Sort;
 
 constexpr float shotSpeed = 90, armLag = 0.15f;
+constexpr float shieldedRank = 40; ///< For a foe whom shots do not seem to hurt.
 constexpr float blastRadius = 6.5f;
 constexpr float wobbleStep = 1.6f, wobbleKept = 0.85f; // About 2 degrees off, on average.
 constexpr float loyalty = 5;                           ///< Units by which the present target seems nearer.
@@ -44,7 +45,8 @@ std::optional<float> Gunnery::rank(const Thing& thing, Vec2 from, bool heldUp) c
     switch (thing.sort) {
     case Sort::foe:
         // The weak go first, since they stop shooting sooner.
-        return order + std::min(thing.healthLeft / 150, 12.0f) - (thing.reach > 0 ? 6 : 0);
+        return order + (thing.effort > 1.2f ? shieldedRank : 0) + std::min(thing.healthLeft / 150, 12.0f) -
+               (thing.reach > 0 ? 6 : 0);
     case Sort::shot:
         if (thing.fragile && gap < 18 && glm::dot(thing.velocity, from - thing.centre()) > 0)
             return order - 10;

@@ -19,6 +19,10 @@ bool isLive(const Ref<Component>& component) {
 
 } // namespace
 
+std::string wordsFor(Vec2 place) {
+    return fmt::format("{}, {}", std::lround(place.x), std::lround(place.y));
+}
+
 Objective::Objective(World& played, Vec2 from) : world(played), start(from) {
     for (Component* component : world.root().findAllWithin<Component>()) {
         if (component->kindName().starts_with("ControlLevel"))
@@ -38,7 +42,7 @@ Goal Objective::next(Vec2 position) {
         return {Box::around(view->object().position() - Vec2{4, 0}, {10, 40}), "waiting for a zone to open"};
     if (mark) {
         const Vec2 place = mark->object().position();
-        return {Box::around(place, {1, 1}), fmt::format("going to the route mark at {:.0f}, {:.0f}", place.x, place.y)};
+        return {Box::around(place, {1, 1}), "going to the route mark at " + wordsFor(place)};
     }
     return arena() ? Goal{Box::around(start, {8, 40}), "waiting for the next wave"} : pastFinish(position);
 }
@@ -86,8 +90,7 @@ std::optional<Goal> Objective::straggler(Vec2 position) const {
         const Vec2 place = enemy.position();
         if (const float gap = isKey(enemy) ? 0 : glm::distance(place, position); gap < nearest) {
             nearest = gap;
-            goal = {Box::around(place, {16, 8}),
-                    fmt::format("looking for {} at {:.0f}, {:.0f}", enemy.name(), place.x, place.y)};
+            goal = {Box::around(place, {16, 8}), "looking for " + enemy.name() + " at " + wordsFor(place)};
         }
     }
     return goal;

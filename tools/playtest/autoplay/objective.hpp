@@ -15,6 +15,9 @@ struct Goal {
     std::string reason;
 };
 
+/// "120, -4"
+std::string wordsFor(Vec2 place);
+
 /// What the mission wants of the player next, read from the scene.
 class Objective {
 public:

@@ -56,7 +56,7 @@ Thing* Player::shoot(const Muzzle& muzzle) {
     thumbs.aim(aim ? std::optional{aim->direction} : std::nullopt);
     if (!aim)
         return nullptr;
-    if (sight.spend(*aim->target, lookTime, 4))
+    if (sight.spend(*aim->target, lookTime, aim->target->shotInVain ? 1.2f : 2.5f))
         aim->target->shotInVain = true;
     return aim->target;
 }

@@ -39,6 +39,10 @@ protected:
     virtual void steer() = 0;
     virtual void terrainChanged() {}
 
+    static std::string fighting(const Thing& foe) {
+        return "fighting " + foe.name + " at " + wordsFor(foe.box.at({0.5f, 0}));
+    }
+
     bool fights() const { return style == Style::careful; }
     Vec2 velocity() const { return body->get<Body>().velocity(); }
     /// Aims at whatever is most pressing, and returns that.

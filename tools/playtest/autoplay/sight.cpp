@@ -16,7 +16,8 @@ constexpr float quickestReaction = 0.2f, slowestReaction = 0.4f;
 constexpr float cornerOfTheEye = 3; ///< Units past the sides of the screen.
 constexpr int oneShotMissedIn = 5;
 constexpr double never = 1e9;
-constexpr double warningTime = 1.4;
+constexpr double shortestWarning = 1, warningTime = 1.4, alertTime = 4;
+constexpr float tracedFrom = 16;
 constexpr float closeQuarters = 10;
 constexpr float leastHazard = 10; ///< The mildest hurt again and again.
 
@@ -95,6 +96,8 @@ void Sight::look() {
         for (Collider* collider : physics.overlapBox({view.min, view.max}, filter))
             see(*collider);
         seeWarnings(view);
+        if (now < firedOnUntil)
+            traceFire(view);
     }
     std::erase_if(memory, [&](const Thing& thing) { return forgotten(thing); });
 
@@ -114,19 +117,32 @@ Thing& Sight::see(Collider& collider) {
     return thing;
 }
 
+/// Fire from off the screen gives away whoever stands just beyond it, and can be returned.
+void Sight::traceFire(const Box& view) {
+    const Box around = view.grown({tracedFrom, 0});
+    for (Collider* foe : physics.overlapBox({around.min, around.max}, {.layers = physics.layers({"Enemy"})}))
+        if (!view.overlaps(boxOf(*foe)) && (foe->bounds().centre().x > view.centre().x) == firedOnFromRight)
+            see(*foe);
+}
+
 void Sight::seeWarnings(const Box& view) {
     for (Warning& warning : warnings)
         if (warning.sign && warning.sign->shown() && (warning.age += now - before) < warningTime &&
             view.contains(warning.sign->position()))
-            for (Collider* blast : warning.sign->findAllWithin<Collider>())
-                see(*blast).pause = 0;
+            for (Collider* blast : warning.sign->findAllWithin<Collider>()) {
+                Thing& thing = see(*blast);
+                thing.pause = 0;
+                thing.dueIn = static_cast<float>(shortestWarning - warning.age);
+            }
 }
 
 Thing Sight::recognise(Collider& collider) {
     const Object& object = collider.object();
     Thing thing{.collider = collider, .name = object.name(), .box = boxOf(collider), .lastSeen = now};
     const bool shootable = !collider.trigger() && object.layer() != "Debris" && harmOf(collider.tag()) == 0;
-    if (auto* health = object.findAbove<BarHealth>(); health && shootable)
+    auto* health = object.findAbove<BarHealth>();
+    const bool shield = dynamic_cast<enemies::Health*>(health) && object.layer() != "Enemy";
+    if (health && shootable && !shield)
         recogniseTarget(thing, *health);
     else if (shootable && object.find("VENTIL"))
         thing.sort = Sort::valve;
@@ -141,7 +157,12 @@ Thing Sight::recognise(Collider& collider) {
 
     thing.noticedAt = now + random.between(quickestReaction, slowestReaction);
     if (thing.sort == Sort::shot) {
-        thing.name = shooterOf(thing);
+        const Thing* shooter = shooterOf(thing);
+        thing.name = shooter ? shooter->name : "shots from off the screen";
+        if (!shooter) {
+            firedOnUntil = now + alertTime;
+            firedOnFromRight = collider.body()->velocity().x < 0;
+        }
         if (thing.burst == 0 && random.below(oneShotMissedIn) == 0)
             thing.noticedAt = never;
     } else if (const Object* owner = object.parent(); thing.sort == Sort::hazard && owner) {
@@ -171,6 +192,7 @@ void Sight::watch(Thing& thing, const Collider& collider) {
         lastHit_ = now;
         thing.effort = 0;
         thing.shunnedUntil = 0;
+        thing.shotInVain = false;
     }
     if (const Component* valve = collider.object().find("VENTIL"); valve && !valve->live())
         thing.sort = Sort::scenery;
@@ -192,20 +214,20 @@ bool Sight::spend(Thing& thing, float seconds, float patience) const {
     if (thing.effort < patience)
         return false;
     thing.effort = 0;
-    thing.shunnedUntil = now + (thing.key ? 0.5 : 6.0 * (1 + thing.failures));
+    thing.shunnedUntil = now + (thing.key ? 3 : 6.0 * (1 + thing.failures));
     ++thing.failures;
     return true;
 }
 
-std::string Sight::shooterOf(const Thing& shot) const {
-    std::string name = "shots from off the screen";
+const Thing* Sight::shooterOf(const Thing& shot) const {
+    const Thing* shooter = nullptr;
     float nearest = 6;
     for (const Thing& foe : memory)
         if (const float gap = distanceTo(foe.box, shot.centre()); foe.sort == Sort::foe && gap < nearest) {
             nearest = gap;
-            name = foe.name;
+            shooter = &foe;
         }
-    return name;
+    return shooter;
 }
 
 std::string Sight::blame(const Box& body) const {

@@ -34,6 +34,7 @@ struct Thing {
     float burst = 0;      ///< How far from where it lands a shot still hurts.
     bool lingers = false; ///< It lies there for a while first.
     bool fragile = false; ///< It can be shot down.
+    float dueIn = 0;      ///< Seconds until a blast of which there is a warning.
     /// For how long a hazard that comes and goes was last gone. 0 for one that does not come back.
     std::optional<float> pause;
 
@@ -74,11 +75,12 @@ private:
     };
 
     Thing& see(Collider& collider);
+    void traceFire(const Box& view);
     void seeWarnings(const Box& view);
     Thing recognise(Collider& collider);
     void watch(Thing& thing, const Collider& collider);
     bool forgotten(const Thing& thing) const;
-    std::string shooterOf(const Thing& shot) const;
+    const Thing* shooterOf(const Thing& shot) const;
 
     World& world;
     const Physics& physics;
@@ -87,6 +89,8 @@ private:
     std::vector<Thing> memory;
     std::vector<Thing*> noticed;
     double now = 0, before = 0, lastHit_ = 0;
+    double firedOnUntil = 0;
+    bool firedOnFromRight = false;
 };
 
 /// From a point to the nearest point of a box.

@@ -6,6 +6,7 @@ namespace {
 constexpr int looksPerMove = 2, looksPerGround = 6;
 constexpr double takeOffTime = 0.1;
 constexpr float gunHeight = 3.65f, gunRange = 25, knifeRange = 3;
+constexpr float searchRadius = 50; ///< For ammunition that it has passed.
 /// Units of running that it will go out of its way to end one unit nearer to its goal.
 constexpr float determination = 8;
 
@@ -60,7 +61,8 @@ Thing* Walker::wantedPickup() {
         const float gap = distanceTo(thing->box, position());
         if (thing->sort == Thing::Sort::gun && gap < 2)
             pockets.take(*thing);
-        const bool near = objective.arena() || (sight.inView(*thing) && thing->failures == 0);
+        const bool near =
+            objective.arena() || (desperate() && gap < searchRadius) || (sight.inView(*thing) && thing->failures == 0);
         if (near && !sight.shunned(*thing) && (!nearest || gap < distanceTo(nearest->box, position())))
             nearest = thing;
     }
@@ -68,8 +70,7 @@ Thing* Walker::wantedPickup() {
 }
 
 void Walker::chooseGround(Thing* foe, Thing* pickup) {
-    const bool desperate = pockets.roundsLeft() < 40;
-    if (pickup && (!foe || desperate)) {
+    if (pickup && (!foe || desperate())) {
         sight.spend(*pickup, looksPerGround * lookTime, 8);
         seek({Box::around(pickup->box.at({0.5f, 0}), {1.5f, 1}), "fetching " + pickup->name});
     } else if (foe) {
@@ -85,12 +86,13 @@ void Walker::chooseGround(Thing* foe, Thing* pickup) {
 
 void Walker::seek(const Goal& goal) {
     doing_ = goal.reason;
-    route.seek([&](Vec2 feet) { return determination * distanceTo(goal.place, feet); });
+    const bool wary = objective.arena() || objective.shutIn();
+    route.seek([&](Vec2 feet) { return determination * distanceTo(goal.place, feet) + (wary ? unease(feet) : 0); });
 }
 
 void Walker::seekFiringPosition(const Thing& foe) {
-    constexpr float noLine = 60, byBarrel = 25, closest = 9;
-    doing_ = fmt::format("fighting {} at {:.0f}, {:.0f}", foe.name, foe.centre().x, foe.box.min.y);
+    constexpr float noLine = 60, closest = 9;
+    doing_ = fighting(foe);
     // Each time that it comes to nothing, it tries from nearer.
     const float boldness = 1 + 0.5f * static_cast<float>(foe.failures % 4);
     // It lets an enemy come that is coming anyway.
@@ -103,10 +105,19 @@ void Walker::seekFiringPosition(const Thing& foe) {
         const bool behind = feet.x > foe.centre().x && !objective.arena();
         const float furthest = muzzle.range * (behind ? 0.55f : 0.8f) / boldness;
         const float misfit = std::max({gap - furthest, std::min(closest, furthest / 2) - gap, 0.0f});
-        return (gunnery.nearExplosive(muzzle.position) ? byBarrel : 0) + 3 * misfit +
-               0.4f * std::max(furthest - gap, 0.0f) +
+        return (muzzle.range > knifeRange ? unease(feet) : 0) + 3 * misfit + 0.4f * std::max(furthest - gap, 0.0f) +
                (gap <= muzzle.range && gunnery.opening(muzzle, foe.box) ? 0 : noLine);
     });
+}
+
+float Walker::unease(Vec2 feet) const {
+    constexpr float byBarrel = 25, elbowRoom = 13;
+    const Vec2 chest = muzzleAt(feet).position;
+    float total = gunnery.nearExplosive(chest) ? byBarrel : 0;
+    for (const Thing* thing : sight.things())
+        if (thing->sort == Thing::Sort::foe)
+            total += 2.5f * std::max(elbowRoom - distanceTo(thing->box, chest), 0.0f);
+    return total;
 }
 
 void Walker::throwGrenade(const Thing& target) {

@@ -16,12 +16,15 @@ private:
     void steer() override;
     void terrainChanged() override;
 
+    bool desperate() const { return pockets.roundsLeft() < 40; }
     Stride stride() const;
     Muzzle muzzleAt(Vec2 feet) const;
     Thing* wantedPickup();
     void chooseGround(Thing* foe, Thing* pickup);
     void seek(const Goal& place);
     void seekFiringPosition(const Thing& foe);
+    /// How much it dislikes standing there in a fight, whomever it is shooting at.
+    float unease(Vec2 feet) const;
     void throwGrenade(const Thing& target);
 
     Pockets pockets{world, thumbs};
