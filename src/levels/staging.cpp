@@ -7,6 +7,7 @@
 #include "levels/level_kinds.hpp"
 
 #include <algorithm>
+#include <cmath>
 
 namespace cinder::levels {
 namespace {
@@ -55,9 +56,28 @@ private:
     Calls calls;
 };
 
+/// Keeps an entrance off the hero: if he is within `room` of it to either side as it starts, it moves by `aside`.
+class GiveRoom : public Component {
+public:
+    static void describe(Kind<GiveRoom>& kind) {
+        kind.required("room", &GiveRoom::room).required("aside", &GiveRoom::aside);
+    }
+
+    void start() override {
+        const Object* hero = world().findTagged(tags::followPoint);
+        if (hero && std::abs(hero->position().x - object().position().x) < room)
+            object().move(aside);
+    }
+
+private:
+    float room = 0;
+    Vec2 aside{0};
+};
+
 } // namespace
 
 void addStaging(Kinds& kinds) {
+    kinds.add<GiveRoom>("GiveRoom");
     kinds.add<HeldView>("HeldView");
     kinds.add<WhenEmpty>("WhenEmpty");
 }

@@ -1,5 +1,6 @@
 #include "common/saved_keys.hpp"
 #include "engine/input/input.hpp"
+#include "engine/physics/body.hpp"
 #include "engine/prefs/prefs.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/render/screen.hpp"
@@ -181,6 +182,17 @@ TEST_F(KitTest, AMissionWithNoHeroCanBePausedAndRestarted) {
     stage.run(0.5);
     stage.tap("Pause panel/Restart");
     EXPECT_TRUE(stage.runUntil([&] { return !stage.timesOf("scene", "Level1").empty(); }, 6));
+}
+
+TEST_F(KitTest, NobodyTurnsUpOnTheHeroInAnArena) {
+    stage.loadLua(mission(R"(location = 1, ground = { flat(60) }, wave = "SLevel1011", groups = { {}, {}, {} },
+        leader = foes.rifleman(), opening = { foes.para_rifleman { at = 31, name = "Jumper" },
+          foes.kneeling_gunner { at = 28, name = "Kneeler" }, foes.kneeling_gunner { at = 50, name = "Far" } })",
+                          "survival"));
+    stage.run(2.5);
+    for (const char* name : {"Jumper", "Kneeler"})
+        EXPECT_GT(std::abs(stage[name].findAllWithin<Body>().at(0)->object().position().x - hero().x), 7) << name;
+    EXPECT_NEAR(stage["Far"].position().x, 50, 0.1);
 }
 
 TEST_F(KitTest, AnArenaIsWonWhenItsLeaderFalls) {

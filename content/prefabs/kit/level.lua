@@ -26,7 +26,7 @@ function Level.new(theme, land, start, driven)
   return setmetatable({
     theme = theme, land = land, start = start, driven = driven,
     build = structures(theme, land), route = route.new(land),
-    scene = {}, made = {}, foes = {}, tops = {}, fixtures = {}, bare = {}, checks = {}, building = {},
+    scene = {}, made = {}, foes = {}, tops = {}, doors = {}, fixtures = {}, bare = {}, checks = {}, building = {},
     spare = { name = "Spare", active = false, components = {
       { "Animator", clip = { length = 1, tracks = {} } },
       { "Sprite", picture = "effects/particles/dot", colour = "#00000000" },

@@ -33,7 +33,7 @@ for count, numbers in pairs {
   for _, number in ipairs(numbers) do waves["SLevel" .. number] = numbered(1, count) end
 end
 
-local checked = piece.helper("survival", world.options .. " location wave opening groups leader early")
+local checked = piece.helper("survival", world.options .. " location layout wave opening groups leader early")
 
 --- A warning light on each fence post, for the one wave script that starts it.
 local function alarm(level, arena)
@@ -84,15 +84,27 @@ local function assault(level, page, arena)
   } }, { plates, warning }
 end
 
-return function(page)
-  checked(page)
+--- The page with its `layout` worked in: the layout's pieces and landmarks come first, and its other options hold
+--- where the page has none.
+local function laid_out(page)
+  local layout = page.layout or {}
+  local whole = parts.merge(layout, page, { landmarks = {} })
+  for _, source in ipairs { layout, page } do
+    for _, landmark in ipairs(source.landmarks or {}) do table.insert(whole.landmarks, landmark) end
+  end
+  return whole, { piece.listed(layout), piece.listed(page) }
+end
+
+return function(given)
+  checked(given)
+  local page, pieces = laid_out(given)
   assert(missions_at[page.location] and page.groups and page.leader, "survival needs a location, groups and a leader")
   local level = world.begin(page, function(land) return land.length / 2 end)
   local refs, length = level.refs, level.land.length
   level:expect(length >= 44, "an arena is 44 long or more")
-  local arena = { left = 0, right = length, floor = level:floor(level.start), overhang = overhang }
+  local arena = { left = 0, right = length, floor = level:floor(level.start), overhang = overhang, roamed = true }
 
-  local objects = level:put(piece.listed(page))
+  local objects = level:put(pieces)
   local attackers, plates = assault(level, page, arena)
   local referee = parts.fill({
     "Proverkaslide", slider = key_enemy(level, page.leader, arena), slider2 = refs.health_bar, ai = ref(attackers),
