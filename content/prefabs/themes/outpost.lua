@@ -17,6 +17,10 @@ local woods = {
   { row = { "grove" }, distance = 0.25, size = 1.15, gap = 1 },
 }
 
+local function place(name, width, lamp)
+  return { name, width, often = 0, sheet = "outpost/places", lamp = lamp }
+end
+
 return theme {
   name = "outpost",
   crust = "turf", soil = "earth", liquid = "water",
@@ -28,6 +32,12 @@ return theme {
     { "field_radio", 3.9 }, { "searchlight", 3.2, lamp = { 0.9, 3.7 } }, { "camo_net", 9.8 }, { "oak", 6 },
     { "bush", 3.9, often = 2 }, { "fuel_cans", 3 },
     { "pennant", 4, often = 0 }, { "supply_lorry", 9.5, often = 0 }, { "command_hut", 11.3, often = 0 },
+    place("sentry_box", 4, { 0, 6.3 }), place("boom_barrier", 5), place("yard_lamp", 1.5, { 1.8, 10.2 }),
+    place("field_kitchen", 8.8), place("washing_line", 9.2), place("water_tank", 5.5), place("bridge_truss", 28),
+    place("reeds", 3.4), place("rowing_boat", 6.8), place("radio_mast", 4, { 0, 17.8, colour = "#ff5a4a" }),
+    place("radar", 7.6), place("hangar", 26), place("spotter_plane", 12), place("windsock", 3),
+    place("runway_light", 1, { 0, 0.9, colour = "#5ae0ff" }), place("fuel_tank", 12.4), place("pipework", 9),
+    place("revetment", 30), place("howitzer", 10), place("shattered_tree", 4),
   },
   layers = camp,
   usual = "noon",
@@ -37,5 +47,10 @@ return theme {
     dusk = { hour = "dusk", layers = airstrip, crust = "concrete" },
     night = { hour = "night" },
     storm = { hour = "storm", layers = woods, weather = "rain" },
+    mist = { hour = "mist", layers = woods },
+    evening = { hour = "dusk" },
+    burning = { hour = "blaze", weather = "embers" },
+    airstrip = { hour = "noon", layers = airstrip, crust = "concrete" },
+    airstrip_by_night = { hour = "night", layers = airstrip, crust = "concrete" },
   },
 }
