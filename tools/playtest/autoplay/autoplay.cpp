@@ -14,6 +14,9 @@ namespace {
 
 using Outcome = autoplay::Attempt::Outcome;
 
+/// Seconds that a run goes on after its outcome, so that the panel is seen and its errors count.
+constexpr double panelTime = 3;
+
 /// One mission on one seed. What it prints is kept, so that the lines come in order however many run at once.
 struct Job {
     SessionOptions session;
@@ -54,15 +57,22 @@ bool play(const SessionOptions& mission, const AutoplayOptions& options, Console
         session.advance();
         outcome = attempt.play();
         shots.takeDue(session);
-        if (album && (outcome || clock.frame % Session::frameAt(options.every) == Session::frameAt(0.5)))
+        if (album && clock.frame % Session::frameAt(options.every) == Session::frameAt(0.5))
             album->add(session.screenshot(), clock.realTime);
     }
-    if (album)
-        album->saveSheet();
 
     console.out << fmt::format("{}\t{}\t{:.1f}\t{:.0f}\n", name, nameOf(*outcome), clock.time, attempt.healthLeft());
     if (outcome != Outcome::won || options.explain)
         console.err << fmt::format("{}, seed {}: {} {}\n", name, mission.seed, nameOf(*outcome), attempt.story());
+
+    for (long frame = 0; frame < Session::frameAt(panelTime); ++frame) {
+        session.advance();
+        shots.takeDue(session);
+    }
+    if (album) {
+        album->add(session.screenshot(), clock.realTime);
+        album->saveSheet();
+    }
     shots.reportMissed(session);
     return session.end() && outcome == Outcome::won;
 }
