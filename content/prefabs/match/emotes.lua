@@ -26,7 +26,9 @@ function emotes.bubble(active)
     } },
     children = { { name = "Flipper", children = { {
       name = "Bubble",
-      components = { { "Sprite", picture = "match/emotes/bubble", order = order.bars }, { "Animator", controller = popping } },
+      components = {
+        { "Sprite", picture = "match/emotes/bubble", order = order.bars }, { "Animator", controller = popping },
+      },
       -- The pop-up flips its face both ways, which half a turn sets upright again.
       children = { { name = "Face", position = { 1.36, 2.12 }, rotation = 180, components = {
         { "Sprite", picture = emotes.pictures[1], flipX = true, flipY = true, order = order.bars + 1 },

@@ -26,9 +26,9 @@ local function melt(gap)
     site.tiles("props/works/melt", { gap.left, surface - 2 }, { width, 0 },
       { scroll = { 0.8, 0 }, order = order.shots - 1 }),
     { name = "Spits", position = { middle, surface }, components = { {
-      "Particles", picture = "effects/particles/dot", loop = true, prewarm = true, rate = width / 2, area = { width - 2, 0 },
-      life = { 0.6, 1.2 }, speed = { 4, 10 }, spread = 24, gravity = 12, size = { 0.2, 0.45 }, order = order.shots - 3,
-      colours = { "#ffe9a0", "#ffb050", "#ff8a3000" },
+      "Particles", picture = "effects/particles/dot", loop = true, prewarm = true, rate = width / 2,
+      area = { width - 2, 0 }, life = { 0.6, 1.2 }, speed = { 4, 10 }, spread = 24, gravity = 12, size = { 0.2, 0.45 },
+      order = order.shots - 3, colours = { "#ffe9a0", "#ffb050", "#ff8a3000" },
     } } },
   }
 end
@@ -53,7 +53,9 @@ local function girder(x, y, width)
 end
 
 local objects = {
-  site.landscape { seed = 3, gap = 1.5, clear = { { 0, 15 }, { 101, 116 } }, landmarks = { { "furnace", 36.5 }, { "robot_arm", 82 } } },
+  site.landscape {
+    seed = 3, gap = 1.5, clear = { { 0, 15 }, { 101, 116 } }, landmarks = { { "furnace", 36.5 }, { "robot_arm", 82 } },
+  },
   site.building { at = 4, width = 10, height = 21 }, site.building { at = 112, width = 10, height = 21 },
   girder(58, 2, 10),
   girder(24, 7, 13), girder(92, 7, 13),

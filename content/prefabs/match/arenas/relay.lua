@@ -5,7 +5,7 @@ local ground = require "prefabs.kit.ground"
 local order = require "prefabs.order"
 
 -- The night of the snowfields, with the cave's concrete in place of logs.
-local theme = { wall = "concrete_wall", leg = "steel_leg", rooftop = "roof_tank", crate = "steel_crate", weather = "snow" }
+local theme = { wall = "concrete_wall", leg = "steel_leg", rooftop = "roof_tank", weather = "snow" }
 setmetatable(theme, { __index = require("prefabs.themes").snow.night })
 
 local flat = ground.flat
@@ -15,7 +15,9 @@ local site = require "prefabs.match.arenas.site"(theme, {
 
 local floor, balcony, roof = -2.5, 4.5, 11.5
 
-local function icicles(x, y, width) return site.tiles("arenas/landmarks/icicles", { x - width / 2, y - 2 }, { width, 0 }) end
+local function icicles(x, y, width)
+  return site.tiles("arenas/landmarks/icicles", { x - width / 2, y - 2 }, { width, 0 })
+end
 
 local function deck(x, y, width)
   return { site.platform { at = x, height = y - site.land:height_at(x), width = width }, icicles(x, y, width) }
@@ -44,12 +46,15 @@ return site.arena {
     site.building { at = 56, width = 44, height = balcony - floor }, icicles(56, balcony, 44),
     site.building { at = { 56, balcony }, width = 30, height = roof - balcony }, icicles(56, roof, 30),
     site.wall { at = 56, width = 5, height = roof - floor },
-    site.tiles("arenas/landmarks/bulkhead", { 53.44, floor }, { 0, roof - floor - 0.8 }, { order = order.structures + 15 }),
+    site.tiles("arenas/landmarks/bulkhead", { 53.44, floor }, { 0, roof - floor - 0.8 },
+      { order = order.structures + 15 }),
     dish(56, roof),
     deck(21, 6, 10), deck(91, 6, 10), deck(6.5, 13, 13), deck(105.5, 13, 13),
     site.cover { at = { 46, roof }, kind = "sandbags" }, site.cover { at = { 66, roof }, kind = "sandbags" },
   },
-  spawns = { { 11, 0 }, { 101, 0 }, { 21, 6 }, { 91, 6 }, { 44, balcony }, { 68, balcony }, { 30, floor }, { 82, floor } },
+  spawns = {
+    { 11, 0 }, { 101, 0 }, { 21, 6 }, { 91, 6 }, { 44, balcony }, { 68, balcony }, { 30, floor }, { 82, floor },
+  },
   portals = {
     { 2.5, 0, name = "West yard", to = { "East look-out" }, colour = violet },
     { 109.5, 13, name = "East look-out", to = { "West yard" }, colour = violet },

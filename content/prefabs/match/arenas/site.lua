@@ -51,7 +51,9 @@ return function(theme, pieces)
 
   --- A picture repeated from `corner` up and to the right. `fields` are further ones of its TiledSprite.
   function site.tiles(picture, corner, size, fields)
-    local tiles = { "TiledSprite", picture = { picture, recolour = recolour }, size = size, order = order.structures + 5 }
+    local tiles = {
+      "TiledSprite", picture = { picture, recolour = recolour }, size = size, order = order.structures + 5,
+    }
     for key, value in pairs(fields or {}) do tiles[key] = value end
     return { name = picture:match("[^/]+$"), position = corner, components = { tiles } }
   end
@@ -60,7 +62,7 @@ return function(theme, pieces)
   function site.arena(plan)
     local function wall(x) return { "BoxCollider", size = { 4, 120 }, offset = { x, 40 }, friction = 0 } end
     plan.left, plan.right, plan.bottom = 0, land.length, land.lowest - 8.5
-    plan.children = { plan.children, { name = "Ends", layer = "Ground", components = { wall(-2), wall(land.length + 2) } } }
+    table.insert(plan.children, { name = "Ends", layer = "Ground", components = { wall(-2), wall(land.length + 2) } })
     return arena(plan)
   end
 

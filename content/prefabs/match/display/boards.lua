@@ -17,12 +17,15 @@ function boards.leaderboard()
         anchor = anchor, at = { x, y }, size = { width, 30 },
       }
     end
-    local name, score = cell("Name", "top_left", 38, 166, "left"), cell("Score", "top_right", -14, 40, "right", "", "gold")
+    local name = cell("Name", "top_left", 38, 166, "left")
+    local score = cell("Score", "top_right", -14, 40, "right", "", "gold")
     rows[place] = { cell("Place", "top_left", 10, 22, "centre", place, "faint"), name, score }
     items[place] = { playerName = ref(name), score = ref(score) }
   end
-  return w.plate { name = "Leaderboard", anchor = "top_left", at = { 16, -16 }, size = { 262, places * 30 + 12 }, rows },
-    items
+  local plate = w.plate {
+    name = "Leaderboard", anchor = "top_left", at = { 16, -16 }, size = { 262, places * 30 + 12 }, rows,
+  }
+  return plate, items
 end
 
 -- The four columns of a line of the scoreboard.
@@ -54,7 +57,10 @@ boards.row = w.well {
 function boards.scoreboard()
   return w.column {
     name = "Scoreboard", active = false, at = { 0, -24 }, spacing = 0, padding = 26, components = { w.frame("panel") },
-    w.box { name = "Heads", size = { 720, 38 }, columns({ words.fighter, words.kills, words.deaths, words.score }, 21, "faint") },
+    w.box {
+      name = "Heads", size = { 720, 38 },
+      columns({ words.fighter, words.kills, words.deaths, words.score }, 21, "faint"),
+    },
     w.column { name = "Standings", spacing = 3 },
   }
 end

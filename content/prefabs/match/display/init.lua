@@ -64,7 +64,9 @@ return w.canvas {
     w.image { name = "Hurt", picture = "hud/display/hurt", stretch = true },
     w.box {
       name = "Counters", active = false, leaderboard, arms(),
-      w.plate { name = "Clock", anchor = "top", at = { 0, -16 }, size = { 140, 60 }, w.label { name = "Time", font = 42 } },
+      w.plate {
+        name = "Clock", anchor = "top", at = { 0, -16 }, size = { 140, 60 }, w.label { name = "Time", font = 42 },
+      },
     },
     w.column { name = "Kill feed", anchor = "top_right", at = { -20, -102 }, spacing = 0, align = "top_right" },
     key_help(), touch,

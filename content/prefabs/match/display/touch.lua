@@ -31,7 +31,8 @@ local function emote_menu()
   return w.box {
     name = "Emote menu", anchor = "bottom_left", at = { 20, 310 }, size = 76,
     components = { {
-      "SampleEmoteMobileMenu", list = ref(list), content = ref(list), emoteSource = ref(source), templateEmoteItem = item,
+      "SampleEmoteMobileMenu", list = ref(list), content = ref(list), emoteSource = ref(source),
+      templateEmoteItem = item,
     } },
     round("Emotes", "centre", nil, 76, w.icon { icon = emotes.pictures[1] },
       { onPress = { { call = "ToggleMenu", on = ref "Emote menu" } } }),

@@ -128,7 +128,7 @@ function hub.rules()
   local function rule(icon, text)
     return w.box {
       name = "Rule", size = { 860, 80 }, w.icon { icon = icon, size = 60, anchor = "left" },
-      w.label { text = text, font = 27, bold = false, wrap = true, align = "left", anchor = "right", size = { 776, 80 } },
+      w.label { text = text, bold = false, wrap = true, align = "left", anchor = "right", size = { 776, 80 } },
     }
   end
   return screen.popup {

@@ -55,8 +55,8 @@ end
 
 function picker.selector()
   return {
-    "CharacterSelector", characters = fighters.list, mainMenu = ref "Online", content = ref "Fighter cards", card = card,
-    onSelected = { { hide = ref "Mirror" }, { show = ref "Mirror" } },
+    "CharacterSelector", characters = fighters.list, mainMenu = ref "Online", content = ref "Fighter cards",
+    card = card, onSelected = { { hide = ref "Mirror" }, { show = ref "Mirror" } },
   }
 end
 

@@ -33,7 +33,8 @@ local function list()
   return w.panel {
     name = "onemenu", active = false, title = words.custom_games, size = { 1140, 600 },
     w.well {
-      anchor = "top", at = { 0, -62 }, size = { 1076, 404 }, w.scroll_list { content_name = "Rooms", margin = 4, spacing = 8 },
+      anchor = "top", at = { 0, -62 }, size = { 1076, 404 },
+      w.scroll_list { content_name = "Rooms", margin = 4, spacing = 8 },
       w.label { name = "No rooms", text = words.no_rooms, font = 30, bold = false, colour = "faint", margin = 40 },
     },
     w.button {
@@ -47,7 +48,9 @@ end
 -- A box with an arrow at either end. `fields` are those of its SelectorUI.
 local function selector(name, at, size, fields, contents)
   local function arrow(handler, side)
-    return w.icon_button { name = handler, icon = side, anchor = side, on_press = { { call = handler, on = ref(name) } } }
+    return w.icon_button {
+      name = handler, icon = side, anchor = side, on_press = { { call = handler, on = ref(name) } },
+    }
   end
   fields[1], fields.prev, fields.next = "SelectorUI", ref "Prev", ref "Next"
   return w.box {
@@ -95,7 +98,6 @@ local player_row = w.card {
 }
 
 local function chat()
-  local send = { { call = "SendChatMessage", on = ref "Room browser" } }
   return {
     w.well {
       name = "Chat", anchor = "top_right", at = { -32, -108 }, size = { 616, 388 },
@@ -113,7 +115,8 @@ local function chat()
       anchor = "bottom_right", at = { -124, 32 }, size = { 524, 80 }, on_submit = { { call = "Focus" } },
     },
     w.icon_button {
-      name = "Send", icon = "send", tone = "accent", anchor = "bottom_right", at = { -32, 32 }, size = 80, on_press = send,
+      name = "Send", icon = "send", tone = "accent", anchor = "bottom_right", at = { -32, 32 }, size = 80,
+      on_press = tell "SendChatMessage",
     },
   }
 end
@@ -165,7 +168,8 @@ function rooms.browser()
     {
       "ChatSystem", messageDisplay = ref "Transcript", transcriptView = ref "Chat lines", input = ref "Chat field",
       sendButton = ref "tremenu/Send", loadingIndicator = ref "Chat waiting", receivedSound = "arena/chat",
-      ourColor = w.colours.accent, ourChatColor = "#dff6ff", othersColor = w.colours.gold, othersChatColor = w.colours.text,
+      ourColor = w.colours.accent, ourChatColor = "#dff6ff",
+      othersColor = w.colours.gold, othersChatColor = w.colours.text,
       positiveNotifColor = w.colours.good, negativeNotifColor = w.colours.bad,
     },
   } }
