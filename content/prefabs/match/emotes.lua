@@ -21,7 +21,7 @@ function emotes.bubble(active)
   return {
     name = "Emote", active = active,
     components = { {
-      "EmotePopup", emotes = emotes.pictures, followOffset = { 2.2, 4.2 },
+      "EmotePopup", emotes = emotes.pictures, followOffset = { 2.6, 3.9 },
       rootFlipper = ref "Flipper", anim = ref "Bubble", emoteRend = ref "Face",
     } },
     children = { { name = "Flipper", children = { {

@@ -11,7 +11,7 @@ local stone = site.made_of { wall = "stone_wall", window = "arched_window", roof
 local function on_roof(piece, x, y) return site.dressing("world/old_town/scenery/" .. piece, { x, y }) end
 
 return site.arena {
-  name = "Old Market", top = 42,
+  name = "Old Market", top = 50,
   children = {
     site.landscape {
       seed = 7, gap = 2, clear = { { 0, 32 }, { 49, 63 }, { 80, 112 } },

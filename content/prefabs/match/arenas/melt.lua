@@ -68,7 +68,7 @@ local objects = {
 for _, gap in ipairs(site.land.gaps) do objects[#objects + 1] = melt(gap) end
 
 return site.arena {
-  name = "Melt Works", top = 42, children = objects,
+  name = "Melt Works", top = 50, children = objects,
   spawns = { { 4, 0 }, { 112, 0 }, { 33, 0 }, { 83, 0 }, { 4, 21 }, { 112, 21 }, { 41, 14 }, { 75, 14 } },
   pads = { { 12.5, 0, height = 25 }, { 103.5, 0, height = 25 } },
   weapons = { { 58, 2, "rocket_launcher" }, { 24, 7 }, { 92, 7 }, { 58, 21 } },

@@ -37,7 +37,7 @@ end
 local violet, amber, green = "#c07aff", "#ffb040", "#6cffc0"
 
 return site.arena {
-  name = "Polar Relay", top = 36,
+  name = "Polar Relay", top = 42,
   children = {
     site.landscape {
       seed = 5, gap = 1.5, clear = { { 0, 7 }, { 32, 80 }, { 105, 112 } },

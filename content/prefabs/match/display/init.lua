@@ -61,7 +61,9 @@ return w.canvas {
   w.box {
     name = "In play",
     w.box { name = "Floating bars" },
-    w.image { name = "Hurt", picture = "hud/display/hurt", stretch = true },
+    w.image {
+      name = "Hurt", picture = "hud/display/hurt", stretch = true, components = { { "CanvasGroup", alpha = 0.55 } },
+    },
     w.box {
       name = "Counters", active = false, leaderboard, arms(),
       w.plate {
