@@ -78,6 +78,10 @@ return require("text").rows {
     "Sem bots, a partida só começa com a sala cheia.",
   },
   say = { "Say something…", "Напиши что-нибудь…", "Escribe algo…", "Schreib etwas…", "Escreve algo…" },
+  lost = {
+    "The connection was lost.", "Связь потеряна.", "Se ha perdido la conexión.", "Die Verbindung ist abgebrochen.",
+    "A ligação foi perdida.",
+  },
   kicked = {
     "The host has removed you from the room.", "Хозяин исключил тебя из комнаты.",
     "El anfitrión te ha expulsado de la sala.", "Der Gastgeber hat dich aus dem Raum entfernt.",

@@ -132,6 +132,11 @@ TEST_F(OnlineMenu, PlayersMeetChatAndKickInACustomRoomWithMarkupShownAsTyped) {
     EXPECT_THAT(readings(ann["Members"], "Name"), ElementsAre("Bob", sly));
     EXPECT_TRUE(canStart(bob));
     EXPECT_THAT(reading(ann["Transcript"]), testing::Not(testing::HasSubstr("the game.")));
+
+    venue.server.reset();
+    venue.runUntil([&] { return ann["Online message"].shown(); });
+    EXPECT_EQ(reading(ann["Online message/Words"]), "The connection was lost.");
+    EXPECT_FALSE(ann["tremenu"].shown());
 }
 
 TEST_F(OnlineMenu, ARoomThatCannotBeMadeSaysSoAndKeepsTheForm) {

@@ -25,7 +25,7 @@ public:
         kind.field("currentNumberOfPlayersInRoomText", &Self::currentNumberOfPlayersInRoomText);
         kind.field("chatSystem", &Self::chatSystem).field("startBTN", &Self::startBTN);
         kind.field("onEnter", &Self::onEnter).field("onExit", &Self::onExit);
-        kind.field("kickedMessage", &Self::kickedMessage);
+        kind.field("kickedMessage", &Self::kickedMessage).field("lostMessage", &Self::lostMessage);
 
         kind.handler("Create", &Self::create);
         kind.handler("Leave", [](Self& browser) { browser.network().leaveRoom(); });
@@ -66,8 +66,9 @@ public:
     void onMasterSwitched() override { refreshPlayerList(); }
 
     void onDisconnected(net::Cause cause) override {
-        if (cause == net::Cause::kicked)
-            world().get<DataCarrier>().message = kickedMessage.in(world());
+        if (inRoomPanel)
+            world().get<DataCarrier>().message =
+                (cause == net::Cause::kicked ? kickedMessage : lostMessage).in(world());
         roomRows.clear();
         noRoomsNotice->show();
         exitRoom();
@@ -134,7 +135,7 @@ private:
     Ref<Button> startBTN;
     /// These turn to the room panel and back. The panel follows the room, not the buttons, whose requests may fail.
     Calls onEnter, onExit;
-    Translated kickedMessage;
+    Translated kickedMessage, lostMessage; ///< Say why the room panel has closed by itself.
     bool inRoomPanel = false;
 };
 

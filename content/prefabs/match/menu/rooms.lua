@@ -162,7 +162,8 @@ function rooms.browser()
       enableBotsOption = ref "Allow bots", playerItemHandler = ref "Members", playerItem = player_row,
       chosenMapText = ref "Room map/Value", chosenPlayerNumberText = ref "Room places/Value",
       enableBotsText = ref "Room bots/Value", currentNumberOfPlayersInRoomText = ref "Head count",
-      startBTN = ref "Start match", chatSystem = ref "Room browser", kickedMessage = words.kicked,
+      startBTN = ref "Start match", chatSystem = ref "Room browser",
+      kickedMessage = words.kicked, lostMessage = words.lost,
       onEnter = screen.go "SelectTreMenu", onExit = screen.go "BackTreMenu",
     },
     {
