@@ -1,0 +1,25 @@
+-- No Smoking: flamers and men with dynamite run for the fuel, and the barrels serve whoever is quicker.
+local kit = require "prefabs.kit"
+local outpost = require "prefabs.survival.outpost"
+local foes, after = kit.foes, kit.after
+local depot, west = outpost.depot, outpost.west
+
+return kit.survival {
+  location = 1, number = 6, theme = kit.themes.outpost.evening, layout = depot.layout,
+  name = { "No Smoking", "Не курить", "Prohibido fumar", "Rauchen verboten", "Proibido fumar" },
+  kit.barrel(19), kit.barrel(45), kit.gun { "Compactxm8", at = 24, up = 4 }, kit.gun { "P2000", at = 40, up = 4 },
+
+  wave = "SLevel2", leader = foes.gas_pickup { at = 50, from = "right" },
+  groups = {
+    { depot.west_door { foes.flamer(), foes.guard() }, depot.east_door { foes.rifleman(), foes.commando() } },
+    { depot.west_door { foes.bomber(), foes.commando() }, depot.east_gantry { foes.roof_gunner() },
+      after { delay = 3, depot.east_door { foes.grenadier(), foes.commando(), foes.rifleman() } } },
+    { kit.van { at = 13, from = "left", foes.flamer(), foes.commando(), foes.flamer() }, foes.para_grenadier(46),
+      foes.para_rifleman(41) },
+    { depot.east_door { foes.commando(), foes.heavy_gunner(), foes.grenadier() }, depot.west_door { foes.bomber() },
+      depot.west_gantry { foes.roof_gunner() } },
+    { foes.flamer { at = 18, from = "above" }, foes.flamer { at = 43, from = "above" }, west { foes.commando() } },
+    { depot.west_door { foes.bomber(), foes.commando(), foes.flamer(), foes.heavy_gunner() },
+      depot.east_gantry { foes.roof_gunner() }, after { delay = 3, foes.para_grenadier(16), foes.para_rifleman(40) } },
+  },
+}

@@ -1,0 +1,25 @@
+-- Battering Ram: whole lorry-loads are thrown at the gate, to clear the road for the first tank.
+local kit = require "prefabs.kit"
+local outpost = require "prefabs.survival.outpost"
+local foes, after = kit.foes, kit.after
+local gate, west = outpost.gate, outpost.west
+
+return kit.survival {
+  location = 1, number = 10, theme = kit.themes.outpost.night, layout = gate.layout,
+  name = { "Battering Ram", "Таран", "Ariete", "Rammbock", "Aríete" },
+  kit.barrel(18), kit.barrel(46), kit.gun { "Compactxm8", at = 32, up = 4 }, kit.gun { "P2000", at = 25 },
+
+  wave = "SLevel7", leader = foes.tank { crew = { foes.tank_gunner() } },
+  opening = { kit.van { at = 48, kind = "GoFurg5", foes.rifleman(), foes.commando(), foes.guard() },
+    west { foes.commando() } },
+  groups = {
+    { kit.van { at = 17, from = "left", foes.rifleman(), foes.guard(), foes.commando(), foes.grenadier(),
+      foes.rifleman(), foes.heavy_gunner(), foes.hook_fighter(), foes.guard() } },
+    { gate.roof { foes.roof_gunner() }, gate.door { foes.bazooka(), foes.commando(), foes.hook_fighter() } },
+    { kit.van { at = 45, foes.commando(), foes.rifleman(), foes.flamer(), foes.guard(), foes.grenadier(),
+      foes.commando(), foes.heavy_gunner(), foes.rifleman() }, gate.lookout { foes.sniper() } },
+    { west { foes.commando(), foes.bomber(), foes.commando() } },
+    { foes.para_grenadier(16), foes.para_rifleman(21), gate.lookout { foes.sniper() } },
+    { west { foes.commando(), foes.hook_fighter() }, after { delay = 4, gate.door { foes.commando(), foes.guard() } } },
+  },
+}

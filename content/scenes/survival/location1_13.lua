@@ -1,0 +1,27 @@
+-- Open Sky: bombers and a jet work the runway over, and then a gunship comes to hold it.
+local kit = require "prefabs.kit"
+local outpost = require "prefabs.survival.outpost"
+local foes, after = kit.foes, kit.after
+local airstrip, west = outpost.airstrip, outpost.west
+
+return kit.survival {
+  location = 1, number = 13, theme = kit.themes.outpost.airstrip, layout = airstrip.layout,
+  name = { "Open Sky", "Открытое небо", "Cielo abierto", "Freier Himmel", "Céu aberto" },
+  kit.gun { "Compactxm8", at = 32 }, kit.gun { "P2000", at = 42 }, kit.gun { "Minigun", at = 53, up = 4 },
+
+  wave = "SLevel8", leader = foes.gunship(),
+  opening = { kit.bombing_run { 50, 40, 30 }, airstrip.door { foes.commando(), foes.rifleman() },
+    west { foes.commando(), foes.commando() } },
+  groups = {
+    { kit.journey { foes.bomber_plane(), from = 100, to = -30, speed = 16 }, foes.para_rifleman(22),
+      foes.para_grenadier(55), foes.para_rifleman(50), after { delay = 4, foes.para_rocketeer(18) } },
+    { kit.airdrop { at = 24, from = "left", foes.commando(), foes.heavy_gunner(), foes.commando(), foes.grenadier() },
+      foes.scout_helicopter { at = 55, from = "right" } },
+    { kit.air_raid {}, airstrip.door { foes.commando(), foes.hook_fighter() } },
+    { kit.bombing_run { 48, 38, 28 }, foes.para_rifleman(24), foes.para_grenadier(20) },
+    { foes.pursuit_helicopter { at = 22, from = "left" }, airstrip.roof { foes.roof_gunner() } },
+    { kit.journey { foes.bomber_plane(), from = 100, to = -30, speed = 16 }, airstrip.door { foes.heavy_gunner() } },
+    { foes.para_rocketeer(57), foes.para_rifleman(50), west { foes.commando(), foes.hook_fighter() } },
+    { after { delay = 4, foes.para_rifleman(22), foes.para_grenadier(18), west { foes.commando() } } },
+  },
+}

@@ -1,0 +1,35 @@
+-- Last Stand: all that they have left falls on the burning camp, and the mammoth comes for the flag.
+local kit = require "prefabs.kit"
+local outpost = require "prefabs.survival.outpost"
+local foes, after = kit.foes, kit.after
+local camp = outpost.camp
+
+local mammoth = foes.mammoth()
+
+return kit.survival {
+  location = 1, number = 15, theme = kit.themes.outpost.burning, layout = camp.layout,
+  name = { "Last Stand", "Последний рубеж", "Última defensa", "Letztes Gefecht", "Última defesa" },
+  kit.blaze { at = 6, up = 8, size = 1.6 }, kit.blaze { at = 56, up = 8, size = 1.3 }, kit.blaze(35),
+  kit.barrel(14.5), kit.barrel(47.5),
+  kit.gun { "Compactxm8", at = 18, up = 4 }, kit.gun { "Minigun", at = 44, up = 4 }, kit.gun { "P2000", at = 31 },
+
+  wave = "SLevel4", leader = mammoth,
+  opening = { camp.west_door { foes.commando(), foes.rifleman() }, camp.east_door { foes.guard(), foes.commando() } },
+  groups = {
+    -- Infantry.
+    { kit.van { at = 18, from = "left", kind = "GoFurg02", foes.heavy_gunner(), foes.commando(), foes.flamer(),
+      foes.grenadier() }, camp.east_roof { foes.roof_gunner() } },
+    { camp.east_door { foes.hook_fighter(), foes.bazooka(), foes.commando() } },
+    -- Aircraft.
+    { foes.scout_helicopter { at = 47, from = "right", up = 14 }, foes.para_grenadier(17), foes.para_rifleman(22),
+      after { delay = 4, kit.bombing_run { 40, 31, 22 }, camp.west_roof { foes.roof_gunner() } } },
+    { kit.airdrop { at = 42, foes.commando(), foes.heavy_gunner(), foes.hook_fighter(), foes.rocketeer() },
+      camp.west_door { foes.commando(), foes.bomber() } },
+    -- Armour.
+    { foes.wheeled_tank { from = "left" }, camp.east_door { foes.commando(), foes.grenadier() } },
+    { kit.salvo { 22, 28, 34, 40 }, camp.east_roof { foes.roof_gunner() },
+      camp.west_door { foes.commando(), foes.flamer() } },
+    { mammoth, kit.phase { of = mammoth, left = 0.6, camp.west_door { foes.commando(), foes.hook_fighter() } },
+      kit.phase { of = mammoth, left = 0.3, camp.west_roof { foes.roof_gunner() }, kit.salvo { 38, 30, 22 } } },
+  },
+}
