@@ -23,8 +23,10 @@ return function(level, key, arena)
     level:expect(arena.left + 1 <= x and x <= arena.right - 1 and math.abs(y - arena.floor) <= highest_post,
       "its key must be from x = %g to %g, and within %g of its floor", arena.left + 1, arena.right - 1, highest_post)
   end
-  local overhead = parts.find(foe.object, "Overhead")
-  parts.add(foe.object, "children", { name = "Marker", position = overhead.position, children = { mark() },
+  -- A paratrooper's object stays at the spot where he is to land.
+  local bearer = parts.find(foe.object, "Trooper") or foe.object
+  local overhead = parts.find(bearer, "Overhead")
+  parts.add(bearer, "children", { name = "Marker", position = overhead.position, children = { mark() },
     components = { { "WhenEmpty", slider = ref(foe.object, "Bar"), calls = { { hide = ref "KeyMark" } } } } })
   return ref(foe.object, "Bar")
 end
