@@ -12,14 +12,13 @@ return kit.survival {
   wave = "SLevel1", leader = foes.heavy_gunner(),
   opening = { east { foes.rifleman(), foes.guard() }, after { delay = 2, west { foes.rifleman(), foes.guard() } } },
   groups = {
-    { gate.door { foes.rifleman(), foes.guard(), foes.rifleman() }, west { foes.commando() } },
+    { gate.door { foes.rifleman(), foes.guard() }, west { foes.rifleman() } },
     { kit.van { at = 14, from = "left", foes.rifleman(), foes.guard(), foes.grenadier() },
-      east { foes.commando(), foes.rifleman() } },
-    { foes.para_rifleman(18), foes.para_rifleman(45), gate.door { foes.guard(), foes.commando() } },
+      east { foes.rifleman() } },
+    { foes.para_rifleman(18), foes.para_rifleman(45), gate.door { foes.rifleman() } },
     { kit.van { at = 46, foes.rifleman(), foes.grenadier(), foes.guard() },
-      west { foes.commando(), foes.rifleman(), foes.guard() } },
-    -- The sergeant walks in behind his men.
-    { gate.door { foes.commando(), foes.rifleman(), foes.grenadier() }, gate.lookout { foes.sniper() },
       west { foes.commando(), foes.rifleman() } },
+    -- The sergeant walks in behind his men.
+    { gate.door { foes.rifleman(), foes.grenadier() }, gate.lookout { foes.sniper() }, west { foes.rifleman() } },
   },
 }

@@ -10,16 +10,14 @@ return kit.survival {
   kit.barrel(14.5), kit.barrel(47.5), kit.gun { "Compactxm8", at = 31 },
 
   wave = "SLevel5", leader = foes.flamer(),
-  opening = { camp.east_door { foes.guard(), foes.rifleman(), foes.guard() } },
+  opening = { camp.east_door { foes.guard(), foes.rifleman() } },
   groups = {
-    { camp.west_door { foes.guard(), foes.hook_fighter(), foes.rifleman() }, east { foes.rifleman(), foes.guard() } },
-    { camp.east_door { foes.commando(), foes.hook_fighter(), foes.grenadier() },
-      after { delay = 2, camp.west_door { foes.rifleman(), foes.guard() } } },
+    { camp.west_door { foes.guard(), foes.hook_fighter(), foes.rifleman() }, east { foes.rifleman() } },
+    { camp.east_door { foes.hook_fighter(), foes.grenadier() },
+      after { delay = 2, camp.west_door { foes.rifleman() } } },
     -- Both at once, and then whoever overslept.
-    { camp.west_door { foes.commando(), foes.grenadier() }, camp.east_door { foes.rifleman(), foes.heavy_gunner() },
-      after { delay = 5, camp.east_roof { foes.roof_gunner() }, camp.west_door { foes.hook_fighter(), foes.guard() },
-        east { foes.commando() } } },
-    { camp.west_door { foes.heavy_gunner(), foes.commando(), foes.rifleman() },
-      camp.east_door { foes.commando(), foes.hook_fighter(), foes.guard() }, camp.west_roof { foes.roof_gunner() } },
+    { camp.west_door { foes.rifleman(), foes.grenadier() }, camp.east_door { foes.rifleman() },
+      after { delay = 5, camp.east_roof { foes.roof_gunner() }, camp.west_door { foes.hook_fighter() } } },
+    { camp.west_door { foes.heavy_gunner(), foes.rifleman() }, camp.east_door { foes.hook_fighter(), foes.guard() } },
   },
 }

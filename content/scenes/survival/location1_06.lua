@@ -11,15 +11,14 @@ return kit.survival {
 
   wave = "SLevel2", leader = foes.gas_pickup { at = 50, from = "right" },
   groups = {
-    { depot.west_door { foes.flamer(), foes.guard() }, depot.east_door { foes.rifleman(), foes.commando() } },
-    { depot.west_door { foes.bomber(), foes.commando() }, depot.east_gantry { foes.roof_gunner() },
-      after { delay = 3, depot.east_door { foes.grenadier(), foes.commando(), foes.rifleman() } } },
-    { kit.van { at = 13, from = "left", foes.flamer(), foes.commando(), foes.flamer() }, foes.para_grenadier(46),
-      foes.para_rifleman(41) },
-    { depot.east_door { foes.commando(), foes.heavy_gunner(), foes.grenadier() }, depot.west_door { foes.bomber() },
+    { depot.west_door { foes.flamer(), foes.guard() }, depot.east_door { foes.rifleman() } },
+    { depot.west_door { foes.bomber(), foes.rifleman() }, depot.east_gantry { foes.roof_gunner() },
+      after { delay = 3, depot.east_door { foes.grenadier(), foes.rifleman() } } },
+    { kit.van { at = 13, from = "left", foes.flamer(), foes.rifleman() }, foes.para_grenadier(46) },
+    { depot.east_door { foes.commando(), foes.grenadier() }, depot.west_door { foes.bomber() },
       depot.west_gantry { foes.roof_gunner() } },
-    { foes.flamer { at = 18, from = "above" }, foes.flamer { at = 43, from = "above" }, west { foes.commando() } },
-    { depot.west_door { foes.bomber(), foes.commando(), foes.flamer(), foes.heavy_gunner() },
-      depot.east_gantry { foes.roof_gunner() }, after { delay = 3, foes.para_grenadier(16), foes.para_rifleman(40) } },
+    { foes.flamer { at = 44, from = "above" }, west { foes.flamer() } },
+    { depot.west_door { foes.bomber(), foes.flamer() },
+      depot.east_gantry { foes.roof_gunner() }, after { delay = 3, foes.para_rifleman(22) } },
   },
 }

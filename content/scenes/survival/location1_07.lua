@@ -2,7 +2,7 @@
 local kit = require "prefabs.kit"
 local outpost = require "prefabs.survival.outpost"
 local foes, after = kit.foes, kit.after
-local camp, west, east = outpost.camp, outpost.west, outpost.east
+local camp, west = outpost.camp, outpost.west
 
 return kit.survival {
   location = 1, number = 7, theme = kit.themes.outpost.night, layout = camp.layout,
@@ -14,15 +14,13 @@ return kit.survival {
   opening = { camp.east_roof { foes.roof_gunner() }, west { foes.commando() } },
   groups = {
     { camp.west_roof { foes.roof_gunner() }, camp.east_door { foes.commando(), foes.hook_fighter() } },
-    { camp.east_roof { foes.roof_gunner() }, camp.west_door { foes.commando(), foes.commando(), foes.grenadier() },
-      east { foes.hook_fighter() } },
-    { kit.airdrop { at = 43, foes.commando(), foes.commando(), foes.heavy_gunner(), foes.hook_fighter() },
-      camp.west_roof { foes.roof_gunner() }, west { foes.commando(), foes.hook_fighter() } },
+    { camp.east_roof { foes.roof_gunner() }, camp.west_door { foes.commando(), foes.grenadier() } },
+    { kit.airdrop { at = 43, foes.commando(), foes.rifleman(), foes.hook_fighter() },
+      camp.west_roof { foes.roof_gunner() }, west { foes.commando() } },
     -- Marksmen come down on to the porches.
-    { foes.sniper { at = 18, up = 4, from = "above" }, camp.west_door { foes.commando(), foes.rifleman() } },
-    { foes.sniper { at = 44, up = 4, from = "above" }, camp.west_roof { foes.roof_gunner() },
-      camp.east_door { foes.commando(), foes.heavy_gunner() }, west { foes.hook_fighter() } },
-    { camp.east_roof { foes.roof_gunner() }, camp.east_door { foes.commando(), foes.hook_fighter(), foes.commando() },
+    { foes.sniper { at = 18, up = 4, from = "above" }, camp.west_door { foes.rifleman() } },
+    { foes.sniper { at = 44, up = 4, from = "above" }, camp.east_door { foes.commando() }, west { foes.hook_fighter() } },
+    { camp.east_roof { foes.roof_gunner() }, camp.east_door { foes.commando(), foes.hook_fighter() },
       after { delay = 3, camp.west_roof { foes.roof_gunner() }, foes.para_grenadier(46) } },
   },
 }

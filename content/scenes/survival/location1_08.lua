@@ -11,13 +11,12 @@ return kit.survival {
 
   wave = "SLevel14", leader = foes.carrier { crew = { foes.carrier_grenadier() } },
   opening = { foes.buggy { at = 57, from = "right" }, west { foes.commando(), foes.rifleman() },
-    after { delay = 5, kit.van { at = 22, from = "left", kind = "GoFurg02", foes.guard(), foes.commando(),
-      foes.rifleman(), foes.grenadier() } } },
+    after { delay = 5, kit.van { at = 18, from = "left", foes.guard(), foes.rifleman(), foes.grenadier() } } },
   groups = {
     { foes.technical { at = 55, from = "right", crew = { foes.rider_rifleman() } }, west { foes.commando() } },
     { foes.chase_pickup { at = 22, from = "left" }, airstrip.door { foes.commando(), foes.grenadier() } },
     { foes.jeep { at = 56, from = "right", crew = { foes.rider_grenadier() } },
-      kit.van { at = 20, from = "left", foes.commando(), foes.heavy_gunner(), foes.rifleman() } },
+      kit.van { at = 20, from = "left", foes.heavy_gunner(), foes.rifleman() } },
     { foes.patrol_car { from = "left" }, airstrip.door { foes.commando(), foes.bazooka() } },
     { airstrip.roof { foes.roof_gunner() }, after { delay = 4, foes.para_rifleman(24), foes.para_grenadier(20) },
       west { foes.commando(), foes.hook_fighter() } },

@@ -16,7 +16,8 @@ return kit.survival {
       foes.para_grenadier(50) },
     { kit.airdrop { at = 22, from = "left", foes.commando(), foes.rifleman(), foes.heavy_gunner(), foes.grenadier() },
       foes.scout_helicopter { at = 49, from = "right" } },
-    { foes.para_rocketeer(51), foes.para_rifleman(45), east { foes.hook_fighter(), foes.commando() } },
+    { foes.para_rocketeer(51), foes.para_rifleman(45), east { foes.hook_fighter(), foes.commando() },
+      west { foes.commando() } },
     -- A pair, one on each side of the mast.
     { foes.scout_helicopter { at = 51, from = "right" }, foes.pursuit_helicopter { at = 18, from = "left" },
       after { delay = 2, foes.para_grenadier(21), west { foes.hook_fighter() } } },

@@ -17,7 +17,7 @@ return kit.survival {
     { foes.assault_gun { at = 54, from = "right" }, foes.para_rifleman(20), west { foes.commando() } },
     { bridge.west_tower { foes.sniper() }, foes.para_grenadier(17), west { foes.hook_fighter() } },
     { foes.gatling_jeep { from = "left" }, east { foes.commando(), foes.grenadier() } },
-    { bridge.east_tower { foes.sniper() }, foes.para_rifleman(45) },
+    { bridge.east_tower { foes.sniper() }, foes.para_rifleman(45), foes.para_rocketeer(51) },
     { kit.van { at = 15, from = "left", foes.commando(), foes.bazooka(), foes.heavy_gunner() } },
     { bridge.west_tower { foes.sniper() }, after { delay = 4, foes.para_grenadier(18), west { foes.commando() } } },
   },

@@ -20,8 +20,10 @@ return kit.survival {
     { kit.air_raid {}, airstrip.door { foes.commando(), foes.hook_fighter() } },
     { kit.bombing_run { 48, 38, 28 }, foes.para_rifleman(24), foes.para_grenadier(20) },
     { foes.pursuit_helicopter { at = 22, from = "left" }, airstrip.roof { foes.roof_gunner() } },
-    { kit.journey { foes.bomber_plane(), from = 100, to = -30, speed = 16 }, airstrip.door { foes.heavy_gunner() } },
+    { kit.journey { foes.bomber_plane(), from = 100, to = -30, speed = 16 },
+      airstrip.door { foes.heavy_gunner(), foes.commando() } },
     { foes.para_rocketeer(57), foes.para_rifleman(50), west { foes.commando(), foes.hook_fighter() } },
-    { after { delay = 4, foes.para_rifleman(22), foes.para_grenadier(18), west { foes.commando() } } },
+    { kit.airdrop { at = 24, from = "left", foes.commando(), foes.rifleman(), foes.commando(), foes.grenadier() },
+      after { delay = 6, kit.bombing_run { 46, 36, 26 }, airstrip.door { foes.commando() } } },
   },
 }
