@@ -49,6 +49,7 @@ std::vector<Foe> foes() {
         {.prefab = "gun_van", .at = {20, 0}, .mortal = false},
         {.prefab = "drone", .at = {1, flying}, .mortal = false},
         {.prefab = "getaway_car", .attacks = false, .mortal = false},
+        {.prefab = "tanker", .attacks = false},
         {.prefab = "van", .attacks = false, .mortal = false},
         {.prefab = "transport_helicopter", .at = {20, flying}, .attacks = false, .mortal = false},
     };

@@ -72,6 +72,12 @@ local cars = enemy.prefabs({
     model = models.gun_truck, hp = 1500, attack = 20, speed = 4, brain = bursts(shots.high_slug),
     health = light_health("AIHEALTHJEEP00", { Wheels = "WEELS1 WEELS2 WEELS3 WEELS4" }),
   },
+  -- Unarmed: its brain never engages, and is there because its death switches one off.
+  tanker = {
+    model = models.tanker, paint = paints.dust, right = true, carried = true, hp = 1500, engage = 0, attack = 0,
+    brain = merge(bursts(shots.slug), { Shooter = ref "Seat" }),
+    health = light_health("AIHEALTHJEEP00", { Wheels = "WEELS1 WEELS2 WEELS3 WEELS4" }),
+  },
   mortar_pickup = {
     model = models.mortar_pickup, hp = 1000, attack = 19, speed = 5,
     brain = gunner("AIControJEEP2", shots.lobbed_bomb, 13, { SHOOTJEEP = thump }, { CurAmmo = 1 }),

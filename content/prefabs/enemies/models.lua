@@ -72,6 +72,7 @@ return {
   patrol_car = fitted(patrol_car, gun("autocannon", -20, 106, 78), turret("carrier_turret", 6, 93)),
   gun_truck = fitted(truck, gun("twin_cannon", 46, 134, 98), { "guns/cradle", 86, 100 },
     turret("flak_turret", 86, 106)),
+  tanker = fitted(merge(truck, { size = { 296, 146 }, seat = { 84, 148 } }), { "cars/fuel_tank", 54, 76, loose = true }),
   launcher_truck = fitted(truck, { "guns/cradle", 100, 102 },
     gun("rocket_rack", 100, 102, 110, { rotation = -36, loose = true })),
   rocket_truck = fitted(truck, { "guns/cradle", 104, 102 },
