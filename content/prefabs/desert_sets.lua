@@ -1,7 +1,9 @@
 -- Pieces that only the desert's missions use.
+local decor = require "prefabs.kit.decor"
 local effects = require "prefabs.effects"
 local order = require "prefabs.order"
 local paints = require "prefabs.themes.paints"
+local parts = require "prefabs.kit.parts"
 local piece = require "prefabs.kit.piece"
 
 local sets = {}
@@ -39,14 +41,31 @@ sets.runway = piece.helper("runway", "at to", function(level, o)
   return false
 end)
 
---- A wrecked derrick with a column of fire, behind the fighters.
+--- A derrick that burns at its head, well above the flames that can hurt.
 sets.burning_well = piece.helper("burning_well", "at", function(level, o)
-  local at, column = level:spot(o), {}
-  for y = 2, 11, 3 do table.insert(column, effects.fire { at = { 0, y }, size = 1.1 + y / 9 }) end
-  level:keep_bare(at[1], 9)
-  return { level:scenery("burnt_derrick", at), { name = "Gusher", position = at,
-    components = { { "Group", order = order.scenery + 1, alpha = 0.7 } },
-    children = { column, effects.smoke { at = { 0, 14 }, size = 3 } } } }
+  local at = level:spot(o)
+  local derrick = level:scenery("derrick", at)
+  derrick.scale = 0.8
+  level:keep_bare(at[1], 7)
+  return { derrick, { name = "Gusher", position = at,
+    components = { { "Group", order = order.scenery + 1, alpha = 0.85 } },
+    children = {
+      effects.fire { at = { 0, 10.5 }, size = 1.5 }, effects.fire { at = { 0, 13 }, size = 2.2 },
+      effects.smoke { at = { 0, 16 }, size = 3 },
+    } } }
+end)
+
+--- Stored rockets that blow up one after another at each of the listed x, and harm nobody.
+sets.cook_off = piece.helper("cook_off", "", function(level, o)
+  local blasts = {}
+  for number, x in ipairs(o) do
+    local blast = { name = "Blast", active = false, position = level:spot { at = x }, components = { { "Shake3" } },
+      children = { effects.big_blast { at = { 0, 3 } }, effects.debris { size = 1.6 },
+        level:put(decor.blaze { at = { 0, 1 } }) } }
+    blasts[number] = { name = "Fuse", children = { blast },
+      components = { parts.when_shown({ { show = ref(blast) } }, 0.45 * number) } }
+  end
+  return blasts
 end)
 
 local sag, rail_height, plank = 0.7, 2.8, 1
@@ -68,7 +87,8 @@ sets.rope_bridge = piece.helper("rope_bridge", "at width", function(level, o, it
     table.insert(rail, { x, rail_height - 2.2 * droop })
     if #walk % 2 == 1 then table.insert(children, line({ walk[#walk], rail[#rail] }, 0.1, "#c9b48c", 0)) end
     if x < half then
-      table.insert(children, inked({ { x + 0.08, -droop - 0.2 }, { x + plank - 0.08, -droop - 0.2 } }, 0.36, "#bd8c52", 110))
+      local board = { { x + 0.08, -droop - 0.2 }, { x + plank - 0.08, -droop - 0.2 } }
+      table.insert(children, inked(board, 0.36, "#bd8c52", 110))
     end
   end
   for _, x in ipairs { -half - 0.3, half + 0.3 } do

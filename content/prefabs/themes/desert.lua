@@ -21,6 +21,11 @@ local oil_field = {
   { row = { "derrick", "rock_spire", "derrick" }, distance = 0.6, size = 0.65, rise = 2.5, gap = 4 },
   { row = { "derrick", "mud_houses", "palms" }, distance = 0.25, gap = 9 },
 }
+local heights = {
+  { range = "mesas", distance = 0.9, rise = 2 },
+  { strip = "canyon", distance = 0.65, rise = -11 },
+  { row = { "rock_spire", "rock_arch", "rock_spire" }, distance = 0.35, size = 1.2, rise = -9, gap = 12 },
+}
 local open_sand = {
   { range = "mesas", distance = 0.9, rise = 4.5 },
   { range = "dunes", distance = 0.6, rise = 2 },
@@ -75,10 +80,10 @@ return theme {
     fumes = { hour = "smog", layers = oil_field, scenery = wells, wall = "sheet_wall", window = "slit_window",
       rooftop = "roof_tank", deck = "girder_deck", leg = "steel_leg" },
     highway = { hour = "dusk", layers = open_sand, scenery = roadside },
-    oasis = { hour = "noon", layers = town, scenery = scenery "palm palm palm pots pots agave well" },
+    oasis = { hour = "noon", layers = town, scenery = scenery "palm palm palm pots pots agave agave" },
     airfield = { hour = "dawn", layers = open_sand, scenery = scenery "oil_drums agave cactus telegraph_pole",
       wall = "concrete_wall", window = "slit_window", rooftop = "roof_tank", deck = "slab_deck", leg = "steel_leg" },
-    gorge = { hour = "night", layers = canyon, scenery = rocks },
+    gorge = { hour = "night", layers = heights, scenery = rocks },
     burning = { hour = "blaze", layers = oil_field, weather = "embers", scenery = wells, wall = "sheet_wall",
       window = "slit_window", rooftop = "roof_tank", deck = "girder_deck", leg = "steel_leg" },
     thunder = { hour = "storm", weather = "rain", scenery = scenery "boulders agave cactus oil_drums rubble dry_tree",

@@ -7,7 +7,7 @@ local staging = require "prefabs.story.staging"
 local themes = require "prefabs.themes"
 local words = require "text.story"
 
-local theme = themes.desert.dawn
+local theme = themes.desert.airfield
 local build = staging.structures(theme)
 
 --- Rolls along the runway from `x`, and climbs away over the watchers from its end.

@@ -1,0 +1,71 @@
+-- The Legion has set its wells alight: time the flames, with rockets falling on whoever waits too long.
+local kit = require "prefabs.kit"
+local sets = require "prefabs.desert_sets"
+local foes, ground = kit.foes, kit.ground
+
+local catwalk = kit.platform { at = 132, width = 12, height = 4 }
+local control_room = kit.building { at = 212, width = 14, height = 8, blank = true }
+local stair = kit.platform { at = 326, width = 8, height = 4 }
+local refinery = kit.building { at = 478, width = 16, height = 9, blank = true }
+
+return kit.mission {
+  number = 19, theme = kit.themes.desert.burning,
+  name = { "Oil Fire", "Горящая нефть", "Pozos en llamas", "Ölbrand", "Poços em chamas" },
+  ground = {
+    ground.flat(250), ground.pit(6, "melt"), ground.flat(22), ground.pit(7, "melt"), ground.step_up(2),
+    ground.flat(245),
+  },
+  landmarks = { { "storage_tank", 108 }, { "burnt_derrick", 234 }, { "storage_tank", 346 }, { "burnt_lorry", 404 },
+    { "storage_tank", 450 } },
+  sets.burning_well(26), sets.burning_well(88), sets.burning_well(182), sets.burning_well(267), sets.burning_well(373),
+  sets.burning_well(463), sets.pipeline { at = 292, to = 340 },
+  kit.blaze { at = 108, up = 9.4, size = 2 }, kit.blaze { at = 346, up = 9.4, size = 2 }, kit.blaze { at = 402, up = 2 },
+
+  -- Low flames are jumped, and tall ones pause.
+  kit.fire(38), kit.ambush { at = 34, foes.rifleman(58), foes.flamer(62) },
+  kit.sign { at = 66, kind = "danger" }, kit.fire { at = 74, every = 4 },
+  kit.ambush { at = 76, foes.heavy_gunner(100), foes.commando(), foes.grenadier(104) }, kit.fuel_drum(98),
+
+  -- This one burns until its switch on the catwalk is thrown.
+  catwalk, kit.fire { at = 146, width = 6, out_at = { at = 135, on = catwalk } },
+  kit.ambush { at = 108, foes.sniper { on = catwalk, at = 130 }, foes.flamer(128) },
+  kit.demolition { at = 162, "derrick", "burnt_derrick" },
+  kit.gun { "Compactxm8", at = 168 },
+
+  -- The control room, with a jet in the middle of the yard.
+  control_room, kit.fire { at = 197, width = 2, every = 5 },
+  kit.combat_zone {
+    at = 174, kind = "AICANVAS4", key = foes.gas_pickup { at = 208, from = "right" },
+    groups = {
+      { foes.flamer { at = 212, from = "door" }, foes.roof_gunner { on = control_room, at = 208 }, foes.rifleman() },
+      { foes.commando { from = "left" }, kit.salvo { 180, 186, 192 } },
+      { foes.flamer { from = "left" }, foes.heavy_gunner() },
+    },
+  },
+  kit.gun { "Ak74", at = 230 },
+
+  -- An island in the burning oil, which the batteries have ranged.
+  kit.sign { at = 246, kind = "pit" }, kit.salvo { 260, 266, 272, 275, when = 244, kind = "FlyRaceta07" },
+  kit.ambush { at = 262, foes.kneeling_gunner(290), foes.rocketeer(294) },
+  kit.crate { at = 300, kit.grenades() },
+
+  -- A trip switch lights the way ahead, and then come three jets, each with its own beat.
+  kit.fire { at = 316, lit_at = 306 }, stair,
+  kit.ambush { at = 304, foes.sniper { on = stair }, foes.heavy_gunner(330), foes.flamer(334) },
+  kit.fire { at = 352, every = 3.4 }, kit.fire { at = 366, every = 4 }, kit.fire { at = 380, every = 4.6 },
+  kit.ambush { at = 356, foes.kneeling_gunner(376), foes.grenadier(386), foes.commando { from = "left" } },
+  kit.salvo { 392, 398, 404, 410, when = 378 },
+  kit.napalm(418), kit.gun { "Compactxm8", at = 430 },
+
+  -- The refinery.
+  refinery, kit.platform { at = 456, width = 9, height = 4 }, kit.fuel_drum(468),
+  kit.combat_zone {
+    at = 442, kind = "AICANVAS7", key = foes.launcher_truck { at = 476, from = "right", health = 2400 },
+    groups = {
+      { foes.flamer { at = 480, from = "door" }, foes.heavy_gunner(), foes.roof_gunner { on = refinery, at = 473 } },
+      { kit.napalm(448), foes.commando { from = "left" }, foes.rocketeer() },
+      { kit.salvo { 444, 452, 460, 468 }, foes.flamer { from = "left" } },
+      { kit.after { delay = 3, foes.flamer(), foes.heavy_gunner { from = "left" } } },
+    },
+  },
+}
