@@ -25,7 +25,9 @@ local falling = parts.playing(warning, false, {
 local climbing = parts.playing(1, false, { x = { { 0, 0 }, { 1, -10, "in" } }, y = { { 0, 0 }, { 1, 40, "in" } } })
 
 local function impact(level, x, picture)
-  local smoke = parts.add(effects.smoke(), "components", { "Texdestroid" })
+  -- It lingers, so it goes behind the fighters and the marks of the next salvo.
+  local smoke = { name = "Crater", children = { effects.smoke() },
+    components = { { "Group", order = order.structures + 15, alpha = 0.6 }, { "Texdestroid" } } }
   local rubble = effects.debris { size = 1.2 }
   parts.add(rubble.children[1], "components", { "AutoDestruct2" })
   local hit = { name = "Hit", active = false, position = { 0, 1 }, components = { { "Shake4" } },
