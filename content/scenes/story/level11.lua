@@ -40,7 +40,7 @@ return kit.mission {
     at = 222, kind = "AICANVAS2", key = foes.technical { at = 254, from = "right" },
     groups = {
       { foes.sniper { on = well_tower }, foes.heavy_gunner { at = 248, from = "below" } },
-      { foes.commando { from = "left" }, foes.rifleman() },
+      { foes.commando { at = 225, from = "below" }, foes.rifleman() },
       { kit.after { delay = 3, foes.heavy_gunner(), foes.grenadier { at = 244, from = "below" } } },
     },
   },
@@ -59,7 +59,7 @@ return kit.mission {
     at = 434, kind = "AICANVAS4", key = foes.technical { at = 468, from = "right" },
     groups = {
       { foes.roof_gunner { on = fort, at = 468 }, crest_gun(463), foes.heavy_gunner { at = 474, from = "door" } },
-      { foes.commando { from = "left" } },
+      { foes.commando { at = 437, from = "below" } },
       { foes.heavy_gunner(), foes.grenadier(), foes.sniper { on = parapet } },
     },
   },

@@ -36,7 +36,7 @@ return kit.mission {
   pump_house, kit.fuel_drum(177),
   kit.ambush { at = 160, foes.flamer { at = 186, from = "door" }, foes.roof_gunner { on = pump_house, at = 182 },
     foes.flamer { at = 148, from = "above" }, foes.heavy_gunner(183), foes.commando(),
-    kit.after { delay = 3, foes.commando { from = "left" }, foes.heavy_gunner() } },
+    kit.after { delay = 3, foes.commando { from = "left" } } },
   kit.ambush { at = 202, foes.kneeling_gunner(228), foes.flamer(224) },
 
   -- The sump, where old joints burst as the hero comes by.
@@ -59,8 +59,8 @@ return kit.mission {
     at = 422, kind = "AICANVAS4", key = foes.gas_pickup { at = 455, from = "right" },
     groups = {
       { foes.flamer { at = 462, from = "door" }, foes.roof_gunner { on = station, at = 454 }, foes.heavy_gunner() },
-      { foes.flamer { from = "left" }, foes.commando { from = "left" } },
-      { foes.flamer(), foes.heavy_gunner(), kit.after { delay = 3, foes.flamer { from = "left" }, foes.commando() } },
+      { foes.flamer { from = "left" }, foes.commando { at = 425, from = "above" } },
+      { foes.flamer(), foes.heavy_gunner(), kit.after { delay = 3, foes.flamer { from = "left" } } },
     },
   },
 }

@@ -65,9 +65,9 @@ return kit.mission {
     at = 424, kind = "AICANVAS7", key = foes.gun_truck { at = 457, from = "right" },
     groups = {
       { foes.bomber { at = 448, from = "doorway" }, foes.sniper { on = headframe } },
-      { foes.commando { from = "left" }, foes.heavy_gunner(), kit.charge(438) },
+      { foes.commando { at = 427, from = "above" }, foes.heavy_gunner(), kit.charge(438) },
       { foes.bomber { from = "left" }, foes.grenadier(), foes.commando() },
-      { foes.heavy_gunner { from = "left" }, kit.after { delay = 2, foes.bomber { at = 448, from = "doorway" } } },
+      { foes.heavy_gunner { at = 427, from = "above" }, kit.after { delay = 2, foes.bomber { at = 448, from = "doorway" } } },
     },
   },
 }

@@ -68,7 +68,7 @@ return kit.mission {
     at = 342, width = 44, kind = "AICANVAS5", key = jeep,
     groups = {
       { treasurer, foes.guard { at = 378, from = "door" } },
-      { foes.commando { from = "left" } },
+      { foes.commando { at = 345, from = "above" } },
       { kit.phase { of = treasurer, kit.after { delay = 2, jeep, foes.roof_gunner { on = treasury } } } },
     },
   },

@@ -34,7 +34,7 @@ return kit.mission {
   -- The first bomber leaves, and shows what the others will do.
   departure(112), kit.ambush { at = 84, foes.guard(106), foes.commando { at = 108, from = "doorway" } },
   kit.bombing_run { 132, when = 112 }, kit.fuel_drum(146),
-  kit.ambush { at = 122, foes.heavy_gunner(148), foes.rocketeer(150) },
+  kit.ambush { at = 122, foes.heavy_gunner(142), foes.rocketeer(149), foes.commando { from = "left" } },
   kit.gun { "Compactxm8", at = 156 },
 
   -- The apron: the ground crews turn out of the hangars.
@@ -44,13 +44,14 @@ return kit.mission {
     groups = {
       { foes.commando { at = 192, from = "doorway" }, kit.bombing_run { 184, 176, 168 } },
       { foes.rifleman { at = 168, from = "doorway" } },
-      { kit.after { delay = 3, foes.heavy_gunner { from = "left" }, foes.grenadier { at = 190, from = "doorway" } } },
+      { kit.after { delay = 3, foes.heavy_gunner { at = 168, from = "doorway" }, foes.grenadier { at = 190, from = "doorway" } } },
     },
   },
 
   -- Open concrete, with nothing to do but watch the marks.
   departure(250), kit.bombing_run { 254, 246, 238, when = 222 }, kit.gun { "Mp5", at = 258 }, dispersal,
-  kit.ambush { at = 258, foes.kneeling_gunner { on = dispersal }, foes.heavy_gunner(284), foes.commando() },
+  kit.ambush { at = 258, foes.kneeling_gunner { on = dispersal }, foes.heavy_gunner(278), foes.commando(),
+    foes.rocketeer(286) },
   low_pass(288),
   kit.take_off { foes.scout_helicopter(), kind = "GoHelicfon", from = { 326, 2 }, to = { 250, 32 }, speed = 9 },
   kit.crate { at = 312, kit.grenades() },
@@ -66,8 +67,8 @@ return kit.mission {
     at = 446, kind = "AICANVAS7", key = foes.carrier { health = 4200 },
     groups = {
       { foes.sniper { on = flak_post }, foes.heavy_gunner(), foes.commando() },
-      { kit.bombing_run { 470, 461, 452 }, foes.guard { from = "left" } },
-      { foes.rocketeer(), foes.commando { from = "left" } },
+      { kit.bombing_run { 470, 461, 452 }, foes.guard { at = 452, from = "doorway" } },
+      { foes.rocketeer(), foes.commando { at = 452, from = "doorway" } },
       { kit.after { delay = 2, kit.bombing_run { 476, 466, 456 } },
         kit.journey { foes.bomber_plane(), from = 530, to = 400, up = 14, speed = 15 } },
     },

@@ -26,10 +26,10 @@ return kit.mission {
   },
   kit.mist { colour = "#e8b87870" },
 
-  -- Out of the airstrip. The first of them overshoot, and end up in front of the gun.
-  chase(foes.pursuit_trolley { brain = { fireDelay = 5 } }, 50, 330, 20),
+  -- The trolley catches only a car that dawdles; the others overshoot into its line of fire.
+  chase(foes.pursuit_trolley(), 40, 340, 13.5),
   chase(foes.pursuit_car(), 120, 408, 19),
-  kit.ambush { at = 170, foes.rifleman(220), foes.bazooka(232) },
+  kit.ambush { at = 170, foes.rifleman(220), foes.grenadier(232) },
   chase(foes.pursuit_helicopter(), 220, 408, 17),
 
   -- A roadblock has to be cleared before those behind catch up.
@@ -55,6 +55,6 @@ return kit.mission {
   chase(foes.pursuit_carrier { health = 2000 }, 872, 1140, 18),
   chase(foes.pursuit_helicopter(), 900, 1140, 18),
   chase(foes.pursuit_car(), 950, 1140, 19),
-  kit.ambush { at = 1016, foes.gun_trolley(1064), foes.grenadier(1090) },
+  kit.ambush { at = 1016, foes.heavy_gunner(1064), foes.grenadier(1090) },
   kit.barrier { at = 1094, kind = "Noguns", key = last_block },
 }

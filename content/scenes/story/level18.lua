@@ -36,7 +36,7 @@ return kit.mission {
 
   -- On the second, troops come down a rope in front, and parachutes behind.
   kit.ambush { at = 124, foes.sniper { on = lookout }, foes.para_rifleman(104) },
-  kit.airdrop { at = 141, when = 110, foes.commando(), foes.rifleman(), foes.guard(), foes.grenadier() },
+  kit.airdrop { at = 141, when = 104, speed = 24, foes.commando(), foes.rifleman(), foes.guard(), foes.grenadier() },
   kit.gun { "Compactxm8", at = 164 },
 
   -- A table of rock, wide enough for them to land on.
@@ -47,7 +47,7 @@ return kit.mission {
       { kit.airdrop { at = 204, foes.heavy_gunner(), foes.commando(), foes.rocketeer(), foes.hook_fighter(),
         foes.commando(), sergeant } },
       { foes.scout_helicopter { at = 212, from = "right", up = 10 }, foes.para_grenadier(184) },
-      { kit.after { delay = 4, foes.para_rifleman(182), foes.commando { from = "left" } } },
+      { kit.after { delay = 4, foes.para_rifleman(182), foes.commando { at = 179, from = "above" } } },
     },
   },
   kit.gun { "M4a1", at = 226 },
@@ -71,9 +71,9 @@ return kit.mission {
     at = 422, kind = "AICANVAS4", key = hunter,
     groups = {
       { kit.airdrop { at = 458, foes.commando(), foes.heavy_gunner(), foes.guard(), foes.rocketeer() } },
-      { foes.para_rifleman(428), foes.commando { from = "left" } },
+      { foes.para_rifleman(428) },
       { hunter,
-        kit.phase { of = hunter, left = 0.9, foes.heavy_gunner { from = "left" }, foes.commando() },
+        kit.phase { of = hunter, left = 0.9, foes.heavy_gunner { at = 425, from = "above" }, foes.commando() },
         kit.phase { of = hunter, left = 0.5, foes.para_grenadier(430), foes.para_rocketeer(458) } },
     },
   },

@@ -24,11 +24,11 @@ return kit.mission {
   -- Low flames are jumped, and tall ones pause.
   kit.fire(38), kit.ambush { at = 34, foes.rifleman(58), foes.flamer(62) },
   kit.sign { at = 66, kind = "danger" }, kit.fire { at = 74, every = 4 },
-  kit.ambush { at = 76, foes.heavy_gunner(100), foes.commando(), foes.grenadier(104) }, kit.fuel_drum(98),
+  kit.ambush { at = 76, foes.heavy_gunner(96), foes.commando(), foes.grenadier(100) }, kit.fuel_drum(108),
 
   -- This one burns until its switch on the catwalk is thrown.
   catwalk, kit.fire { at = 146, width = 6, out_at = { at = 135, on = catwalk } },
-  kit.ambush { at = 108, foes.sniper { on = catwalk, at = 130 }, foes.flamer(128) },
+  kit.ambush { at = 108, foes.sniper { on = catwalk, at = 130 }, foes.flamer(126), foes.commando { from = "left" } },
   kit.demolition { at = 162, "derrick", "burnt_derrick" },
   kit.gun { "Compactxm8", at = 168 },
 
@@ -38,15 +38,15 @@ return kit.mission {
     at = 174, kind = "AICANVAS4", key = foes.gas_pickup { at = 208, from = "right" },
     groups = {
       { foes.flamer { at = 212, from = "door" }, foes.roof_gunner { on = control_room, at = 208 }, foes.rifleman() },
-      { foes.commando { from = "left" }, kit.salvo { 180, 186, 192 } },
-      { foes.flamer { from = "left" }, foes.heavy_gunner() },
+      { foes.commando { at = 177, from = "above" }, kit.salvo { 180, 186, 192 } },
+      { foes.flamer { from = "left" }, foes.heavy_gunner(), foes.rocketeer() },
     },
   },
   kit.gun { "Ak74", at = 230 },
 
   -- An island in the burning oil, which the batteries have ranged.
   kit.sign { at = 246, kind = "pit" }, kit.salvo { 260, 266, 272, 275, when = 244, kind = "FlyRaceta07" },
-  kit.ambush { at = 262, foes.kneeling_gunner(290), foes.rocketeer(294) },
+  kit.ambush { at = 262, foes.kneeling_gunner(287), foes.rocketeer(291), foes.para_rifleman(295) },
   kit.crate { at = 300, kit.grenades() },
 
   -- A trip switch lights the way ahead, and then come three jets, each with its own beat.
@@ -60,12 +60,12 @@ return kit.mission {
   -- The refinery.
   refinery, kit.platform { at = 456, width = 9, height = 4 }, kit.fuel_drum(468),
   kit.combat_zone {
-    at = 442, kind = "AICANVAS7", key = foes.launcher_truck { at = 476, from = "right", health = 2400 },
+    at = 442, kind = "AICANVAS7", key = foes.launcher_truck { at = 476, from = "right", health = 3000 },
     groups = {
       { foes.flamer { at = 480, from = "door" }, foes.heavy_gunner(), foes.roof_gunner { on = refinery, at = 473 } },
-      { kit.napalm(448), foes.commando { from = "left" }, foes.rocketeer() },
+      { kit.napalm(448), foes.commando { at = 445, from = "above" }, foes.rocketeer() },
       { kit.salvo { 444, 452, 460, 468 }, foes.flamer { from = "left" } },
-      { kit.after { delay = 3, foes.flamer(), foes.heavy_gunner { from = "left" } } },
+      { kit.after { delay = 3, foes.flamer(), foes.heavy_gunner { at = 445, from = "above" } } },
     },
   },
 }

@@ -10,7 +10,7 @@ local ridge_post = kit.bunker(306)
 local truck, loader = foes.rocket_truck(), foes.heavy_gunner { at = 408, from = "above" }
 
 local function volley(delay, marks)
-  marks.from = 411
+  marks.from, marks.kind = 411, marks.kind or "FlyRaceta7"
   return kit.after { delay = delay, kit.salvo(marks) }
 end
 
@@ -19,8 +19,8 @@ local function barrage(level)
   local volleys = {}
   for start = 0, 44, 22 do
     table.insert(volleys, {
-      volley(start, { 400, 392, 384, 376 }), volley(start + 5, { 378, 386, 394, 402 }),
-      volley(start + 10, { 375, 403, 381, 397 }), volley(start + 14, { 377, 389, 401, kind = "FlyRaceta07" }),
+      volley(start, { 398, 387, 376 }), volley(start + 6, { 381, 392, 403 }),
+      volley(start + 12, { 374, 404, 380, 398 }), volley(start + 15, { 377, 389, 401, kind = "FlyRaceta07" }),
     })
   end
   local object = { name = "Barrage", children = level:put(volleys) }
@@ -36,8 +36,8 @@ local stand = {
     caption = { "The Thunderer", "Громовержец", "El Tronador", "Der Donnerer", "O Trovejante" },
   },
   kit.journey { truck, from = 438, to = 410, speed = 9, arrival = barrage },
-  kit.phase { of = truck, left = 0.8, foes.commando { from = "left" }, foes.rifleman() },
-  kit.phase { of = truck, left = 0.5, foes.para_rifleman(394), foes.hook_fighter(), kit.grenades(378) },
+  kit.phase { of = truck, left = 0.8, foes.commando { at = 375, from = "above" }, foes.rifleman() },
+  kit.phase { of = truck, left = 0.5, foes.para_rifleman(394), foes.hook_fighter() },
   kit.phase { of = truck, left = 0.25, kit.blaze { at = 412, up = 3 }, kit.napalm(402), foes.flamer { from = "left" } },
   kit.phase { of = truck, sets.cook_off { 416, 404, 422, 392, 428 } },
 }
@@ -47,11 +47,11 @@ return kit.mission {
   name = { "Rolling Thunder", "Раскаты грома", "Trueno rodante", "Rollender Donner", "Trovão rolante" },
   ground = {
     ground.flat(44), ground.hill(14, -2), ground.flat(6), ground.hill(14, -2), ground.flat(34),         -- to 112
-    ground.hill(16, -2.5), ground.flat(116), ground.hill(14, -2), ground.climb(32, 6), ground.flat(190),
+    ground.hill(16, -2.5), ground.flat(130), ground.climb(32, 6), ground.flat(190),
   },
   landmarks = {
     { "burnt_lorry", 22 }, { "plane_wreck", 86 }, { "rocket_stack", 172 }, { "radar", 184 }, { "rocket_stack", 210 },
-    { "rocket_stack", 340 }, { "radar", 366 }, { "rocket_stack", 392 }, { "rocket_stack", 404 },
+    { "rocket_stack", 326 }, { "radar", 366 }, { "rocket_stack", 392 }, { "rocket_stack", 404 },
     { "rocket_stack", 420 },
   },
 
@@ -71,20 +71,20 @@ return kit.mission {
   kit.combat_zone {
     at = 160, kind = "AICANVAS5", key = foes.gatling_jeep(),
     groups = {
-      { foes.kneeling_gunner { on = magazine }, foes.flamer(), foes.commando { from = "left" } },
-      { kit.after { delay = 3, kit.salvo { 166, 178, 184 }, foes.rocketeer() } },
+      { foes.kneeling_gunner { on = magazine }, foes.flamer(), foes.commando { at = 163, from = "above" } },
+      { kit.after { delay = 3, foes.rocketeer() } },
     },
   },
   kit.gun { "Scar", at = 216 },
 
   -- A lorry load of rockets does not make it, and the ridge is held to the last.
-  kit.crash { foes.lorry(), when = 210, from = 290, to = 238 },
+  kit.crash { foes.lorry(), when = 210, from = 260, to = 240 },
   kit.salvo { 262, 270, 278, 286, when = 240, kind = "FlyRaceta07" }, ridge_post,
   kit.ambush { at = 280, foes.kneeling_gunner { on = ridge_post }, foes.heavy_gunner(304), foes.grenadier(310),
     foes.hook_fighter { from = "left" } },
 
   -- A quiet stretch, and all that the hero can carry.
-  kit.crate { at = 330, kit.grenades() }, kit.gun { "P2000", at = 350 }, kit.gun { "Compactxm8", at = 360 },
+  kit.grenades(336), kit.gun { "P2000", at = 350 }, kit.gun { "Compactxm8", at = 360 },
 
   -- The stand. The truck comes when its loader falls; its shells go under the decks, but its rockets do not.
   kit.platform { at = 384, width = 8, height = 4 }, kit.platform { at = 397, width = 8, height = 4 },
