@@ -18,6 +18,7 @@ constexpr int oneShotMissedIn = 5;
 constexpr double never = 1e9;
 constexpr double shortestWarning = 1, warningTime = 1.4, alertTime = 4;
 constexpr float tracedFrom = 16;
+constexpr float patienceWithShields = 15;
 constexpr float closeQuarters = 10;
 constexpr float leastHazard = 10; ///< The mildest hurt again and again.
 
@@ -49,6 +50,7 @@ void recogniseTarget(Thing& thing, BarHealth& health) {
     }
     thing.sort = Sort::foe;
     thing.key = isKey(owner);
+    thing.shielded = owner.findBelow("Shield") != nullptr;
     if (const auto* brain = owner.find<enemies::Brain>(); brain && brain->attackRange() < closeQuarters)
         thing.reach = brain->attackRange();
 }
@@ -211,7 +213,7 @@ bool Sight::forgotten(const Thing& thing) const {
 
 bool Sight::spend(Thing& thing, float seconds, float patience) const {
     thing.effort += seconds;
-    if (thing.effort < patience)
+    if (thing.effort < (thing.shielded ? patienceWithShields : patience))
         return false;
     thing.effort = 0;
     thing.shunnedUntil = now + (thing.key ? 3 : 6.0 * (1 + thing.failures));

@@ -41,6 +41,7 @@ struct Thing {
     // What the player has tried.
     float effort = 0; ///< Seconds spent on it to no effect.
     int failures = 0;
+    bool shielded = false; ///< Shots get through only now and then, so it takes patience.
     double shunnedUntil = 0;
     bool shotInVain = false; ///< Otherwise it is only not worth going after, and still worth a shot.
 
