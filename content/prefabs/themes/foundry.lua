@@ -32,6 +32,7 @@ return theme {
     { "console", 3.6 }, { "charging_pod", 3.6 }, { "scrap_heap", 6.6 }, { "great_gear", 5.7 }, { "coil", 3.7 },
     { "belt", 8.1 }, { "vent", 3.3 }, { "beacon", 1, often = 2, lamp = { 0, 5.8, colour = "#ff5a4a" } },
     { "gas_bottles", 3.3 }, { "furnace", 11, often = 0, lamp = { 0, 2.5, colour = "#ff8a30" } },
+    { "banner", 5, often = 0, sheet = "factory/landmarks" },
   },
   layers = furnaces,
   usual = "burning",

@@ -81,6 +81,10 @@ return {
     sky = { "#1c2234", "#3c485c", "#56687c" }, light = "#f0f4f8", shadow = "#4c5a78", haze = "#94acbc", lamps = true,
     shafts = "#e4f4ff",
   },
+  standby = {
+    sky = { "#0c0e20", "#1c2040", "#2c3458" }, light = "#a4b0e4", shadow = "#242850", haze = "#3c4884", lamps = true,
+    shafts = "#6c84e0",
+  },
   firelight = {
     sky = { "#20141f", "#48303a", "#74463e" }, light = "#fcd8c0", shadow = "#5c3c4c", haze = "#c88460", lamps = true,
     shafts = "#ffb868",
