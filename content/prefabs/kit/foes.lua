@@ -128,24 +128,6 @@ local function from_the_side(level, o, build)
 end
 entrances.left, entrances.right = from_the_side, from_the_side
 
-local elbow_room = 7
-
---- In a survival arena the hero may be anywhere: what would turn up on top of him does so further along.
-local function clear_of_the_hero(level, o, objects)
-  local arena, at = level.scene.arena, level:spot(o)
-  local inwards = at[1] < (arena.left + arena.right) / 2 and 1 or -1
-  for _, step in ipairs { -2, 2, -2.5, 2.5, -3, 3 } do
-    local x = at[1] + step * inwards * elbow_room
-    local y = arena.left + 2 < x and x < arena.right - 2 and level.land:height_at(x)
-    if y and not level.route:obstacle(x - 1.5, x + 1.5) then
-      return { name = "Spot", position = at,
-        components = { { "GiveRoom", room = elbow_room, aside = { x - at[1], y - at[2] } } },
-        children = { { name = "Origin", position = { -at[1], -at[2] }, children = { objects } } } }
-    end
-  end
-  return objects
-end
-
 local function usual_entrance(level, name, o)
   local scene = level.scene
   if not o.at and not o.on then return name:find "^pursuit" and "left" or "right" end
@@ -190,7 +172,7 @@ local function make(name)
     local objects = level:expect(entrances[o.from], "nobody comes from '%s'", o.from)(level, o, build)
     local turns_up = name:find "^para_" or o.from == "above" or o.from == "below" or o.from == "smoke"
     local grounded = type(o.at) == "number" and not (o.on or o.up or o.altitude)
-    return arena and arena.roamed and turns_up and grounded and clear_of_the_hero(level, o, objects) or objects
+    return turns_up and grounded and level:clear_of_hero(level:spot(o), objects) or objects
   end
 end
 

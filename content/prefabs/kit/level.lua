@@ -6,6 +6,8 @@ local piece = require "prefabs.kit.piece"
 local route = require "prefabs.kit.route"
 local structures = require "prefabs.kit.structures"
 
+local elbow_room = 7
+
 local Level = {}
 Level.__index = Level
 
@@ -140,6 +142,24 @@ function Level:area(x, script, width)
   return { name = "Trigger", layer = "Cue", position = { x + width / 2, self:floor(x) }, components = {
     { "BoxCollider", trigger = true, size = { width, 240 } }, script,
   } }
+end
+
+--- Wraps the objects of an entrance at the position `at`. In an arena that is `roamed` the hero may be anywhere, and
+--- what would turn up on top of him then does so further along.
+function Level:clear_of_hero(at, objects)
+  local arena = self.scene.arena
+  if not (arena and arena.roamed) then return objects end
+  local outwards = at[1] < (arena.left + arena.right) / 2 and -1 or 1
+  for _, step in ipairs { 2, -2, 2.5, -2.5, 3, -3 } do
+    local x = at[1] + step * outwards * elbow_room
+    local y = arena.left + 2 < x and x < arena.right - 2 and self.land:height_at(x)
+    if y and not self.route:obstacle(x - 1.5, x + 1.5) then
+      return { name = "Spot", position = at,
+        components = { { "GiveRoom", room = elbow_room, aside = { x - at[1], y - at[2] } } },
+        children = { { name = "Origin", position = { -at[1], -at[2] }, children = { objects } } } }
+    end
+  end
+  return objects
 end
 
 --- Builds what `make()` returns so that it starts when the hero reaches `options.when`, or else `usual`. In a group it

@@ -85,16 +85,19 @@ vans.airdrop = piece.helper("airdrop", "at when from speed", function(level, o)
   local foot, side = level:spot(o), o.from or "right"
   local way, hover = side == "left" and -1 or 1, { foot[1], foot[2] + hovering_height }
   return level:cued(o, foot[1] - 28, function()
-    local start = { approach(level, foot[1], side) + way * 4, hover[2] + 5 }
+    -- Where the whole drop may move aside for the hero, it starts high enough to be out of sight even then.
+    local roamed = level.scene.arena and level.scene.arena.roamed
+    local start = { approach(level, foot[1], side) + way * 4, hover[2] + (roamed and 18 or 5) }
     local mover, points = parts.mover("GoHelicfon3level", o.speed or 16, start, hover)
     local helicopter = enemies.transport_helicopter { at = start, components = { mover } }
     local rope = parts.find(helicopter, "Rope")
     helicopter.scale, mover.Vert2 = { way, 1 }, ref(rope)
     local further = send_away(helicopter, mover, rope, #o > 4 and 10.5 or #o > 2 and 6 or 4, hover,
       { hover[1] - way * 40, hover[2] + 30 })
-    return { helicopter, points, further, seat(level, o, mover, "a1 a2 a3 a4 a5 a6", function(number)
+    local soldiers = seat(level, o, mover, "a1 a2 a3 a4 a5 a6", function(number)
       return { at = { foot[1] + (number % 2 - 0.5) * 1.6, hover[2] - 4 - number % 2 * 2.5 }, from = "doorway" }
-    end) }
+    end)
+    return level:clear_of_hero(foot, { helicopter, points, further, soldiers })
   end)
 end)
 
