@@ -195,14 +195,22 @@ TEST_F(KitTest, NobodyTurnsUpOnTheHeroInAnArena) {
     EXPECT_NEAR(stage["Far"].position().x, 50, 0.1);
 }
 
-TEST_F(KitTest, AnArenaIsWonWhenItsLeaderFalls) {
+TEST_F(KitTest, AnArenaIsWonWhenItsLeaderFallsAndThenPaysAndLeadsOn) {
     stage.loadLua(mission(R"(location = 1, ground = { flat(60) }, wave = "SLevel1011", groups = { {}, {}, {} },
         leader = foes.rifleman())",
                           "survival"));
     stage.run(28);
     EXPECT_FALSE(stage["PanelWin"].active());
     hold(Key::j);
-    EXPECT_TRUE(appears("Next", 16));
+    ASSERT_TRUE(appears("Next", 16));
+    letGo(Key::j);
+    stage.run(1);
+    stage.tap("PanelWin/Next");
+    stage.run(1);
+    EXPECT_FALSE(stage["PanelWin"].active());
+    EXPECT_TRUE(stage.runUntil([&] { return !stage.timesOf("scene", "Survival1_2").empty(); }, 6));
+    EXPECT_EQ(stage.world.get<Prefs>().get(saved::lastSurvivalMission[0]), 2);
+    EXPECT_EQ(stage.world.get<Prefs>().get(saved::coins), 10);
 }
 
 } // namespace
