@@ -7,10 +7,10 @@ local bridge, west, east = outpost.bridge, outpost.west, outpost.east
 return kit.survival {
   location = 1, number = 3, theme = kit.themes.outpost.mist, layout = bridge.layout,
   name = { "Both Banks", "Два берега", "Las dos orillas", "Beide Ufer", "As duas margens" },
-  kit.mist {}, kit.barrel(19), kit.barrel(49), kit.gun { "Compactxm8", at = 28 },
+  kit.mist {}, kit.barrel(19), kit.barrel(49), kit.gun { "Compactxm8", at = 44 },
 
   wave = "SLevel12", leader = foes.jeep { at = 52, from = "right" },
-  opening = { kit.van { at = 52, foes.rifleman(), foes.guard() } },
+  opening = { kit.van { at = 52, foes.rifleman(), foes.guard() }, foes.para_rifleman(16) },
   groups = {
     { kit.van { at = 13, from = "left", kind = "GoFurg6", foes.rifleman(), foes.guard(), foes.grenadier() } },
     { bridge.east_tower { foes.sniper() }, east { foes.grenadier(), foes.rifleman() } },

@@ -7,10 +7,10 @@ local trench, west, east = outpost.trench, outpost.west, outpost.east
 return kit.survival {
   location = 1, number = 5, theme = kit.themes.outpost.storm, layout = trench.layout,
   name = { "Knee Deep", "По колено", "Hasta las rodillas", "Knietief", "Até os joelhos" },
-  kit.gun { "Compactxm8", at = 35 }, kit.dynamite_box(12), kit.dynamite_box(52),
+  kit.gun { "Compactxm8", at = 48 }, kit.dynamite_box(12), kit.dynamite_box(52),
 
   wave = "SLevel13", leader = foes.mortar_pickup { at = 54, from = "right" },
-  opening = { east { foes.commando(), foes.grenadier() }, west { foes.hook_fighter(), foes.rifleman() },
+  opening = { foes.grenadier { at = 49, from = "below" }, east { foes.commando() }, west { foes.hook_fighter() },
     after { delay = 4, foes.para_grenadier(15), east { foes.hook_fighter() } } },
   groups = {
     { kit.van { at = 53, kind = "GoFurg02", foes.grenadier(), foes.hook_fighter(), foes.grenadier(), foes.commando() },
@@ -23,6 +23,7 @@ return kit.survival {
     { foes.kneeling_grenadier { at = 52, from = "below" }, foes.flamer { at = 45, from = "below" },
       foes.para_grenadier(15), west { foes.hook_fighter(), foes.hook_fighter(), foes.grenadier() } },
     { foes.hook_fighter { at = 20, from = "below" }, foes.hook_fighter { at = 44, from = "below" },
-      foes.para_grenadier(14), foes.para_grenadier(48), west { foes.flamer(), foes.commando() } },
+      foes.para_grenadier(14), foes.para_grenadier(48), west { foes.flamer(), foes.commando() },
+      east { foes.hook_fighter(), foes.commando() } },
   },
 }

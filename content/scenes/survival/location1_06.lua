@@ -5,9 +5,9 @@ local foes, after = kit.foes, kit.after
 local depot, west = outpost.depot, outpost.west
 
 return kit.survival {
-  location = 1, number = 6, theme = kit.themes.outpost.evening, layout = depot.layout,
+  location = 1, number = 6, theme = kit.themes.outpost.noon, layout = depot.layout,
   name = { "No Smoking", "Не курить", "Prohibido fumar", "Rauchen verboten", "Proibido fumar" },
-  kit.barrel(19), kit.barrel(45), kit.gun { "Compactxm8", at = 24, up = 4 }, kit.gun { "P2000", at = 40, up = 4 },
+  kit.barrel(19), kit.barrel(45), kit.gun { "Compactxm8", at = 19, up = 8 }, kit.gun { "P2000", at = 41, up = 4 },
 
   wave = "SLevel2", leader = foes.gas_pickup { at = 50, from = "right" },
   groups = {
@@ -17,7 +17,7 @@ return kit.survival {
     { kit.van { at = 13, from = "left", foes.flamer(), foes.rifleman() }, foes.para_grenadier(46) },
     { depot.east_door { foes.commando(), foes.grenadier() }, depot.west_door { foes.bomber() },
       depot.west_gantry { foes.roof_gunner() } },
-    { foes.flamer { at = 44, from = "above" }, west { foes.flamer() } },
+    { depot.east_door { foes.flamer(), foes.rifleman() }, west { foes.flamer() } },
     { depot.west_door { foes.bomber(), foes.flamer() },
       depot.east_gantry { foes.roof_gunner() }, after { delay = 3, foes.para_rifleman(22) } },
   },

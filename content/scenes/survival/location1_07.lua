@@ -19,7 +19,8 @@ return kit.survival {
       camp.west_roof { foes.roof_gunner() }, west { foes.commando() } },
     -- Marksmen come down on to the porches.
     { foes.sniper { at = 18, up = 4, from = "above" }, camp.west_door { foes.rifleman() } },
-    { foes.sniper { at = 44, up = 4, from = "above" }, camp.east_door { foes.commando() }, west { foes.hook_fighter() } },
+    { foes.sniper { at = 44, up = 4, from = "above" }, camp.east_door { foes.commando() },
+      west { foes.hook_fighter() } },
     { camp.east_roof { foes.roof_gunner() }, camp.east_door { foes.commando(), foes.hook_fighter() },
       after { delay = 3, camp.west_roof { foes.roof_gunner() }, foes.para_grenadier(46) } },
   },

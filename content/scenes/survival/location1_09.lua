@@ -1,13 +1,13 @@
--- Hornets: helicopters come for the radio mast under cover of a storm.
+-- Hornets: helicopters come for the radio mast under cover of the night.
 local kit = require "prefabs.kit"
 local outpost = require "prefabs.survival.outpost"
 local foes, after = kit.foes, kit.after
 local hill, west, east = outpost.hill, outpost.west, outpost.east
 
 return kit.survival {
-  location = 1, number = 9, theme = kit.themes.outpost.storm, layout = hill.layout,
+  location = 1, number = 9, theme = kit.themes.outpost.night, layout = hill.layout,
   name = { "Hornets", "Шершни", "Avispones", "Hornissen", "Vespas" },
-  kit.gun { "Compactxm8", at = 34, up = 4 }, kit.gun { "P2000", at = 26 },
+  kit.gun { "Compactxm8", at = 44 }, kit.gun { "P2000", at = 24 },
 
   wave = "SLevel6", leader = foes.helicopter { from = "left", up = 16 },
   opening = { foes.scout_helicopter { at = 50, from = "right" }, west { foes.commando(), foes.grenadier() } },
@@ -24,6 +24,6 @@ return kit.survival {
     { kit.airdrop { at = 46, foes.commando(), foes.heavy_gunner(), foes.flamer(), foes.commando() },
       foes.para_rocketeer(17), west { foes.commando() } },
     { foes.scout_helicopter { at = 50, from = "right" }, east { foes.commando(), foes.grenadier() },
-      after { delay = 4, foes.para_rifleman(44), foes.para_grenadier(49) } },
+      west { foes.commando() }, after { delay = 4, foes.para_rifleman(44), foes.para_grenadier(49) } },
   },
 }

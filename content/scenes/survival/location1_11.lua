@@ -5,9 +5,9 @@ local foes, after = kit.foes, kit.after
 local trench, west, east = outpost.trench, outpost.west, outpost.east
 
 return kit.survival {
-  location = 1, number = 11, theme = kit.themes.outpost.burning, layout = trench.layout,
+  location = 1, number = 11, theme = kit.themes.outpost.dawn, layout = trench.layout,
   name = { "Barrage", "Артобстрел", "Bombardeo", "Trommelfeuer", "Bombardeio" },
-  kit.blaze { at = 14, size = 1.3 }, kit.blaze(56), kit.gun { "Compactxm8", at = 29 }, kit.gun { "P2000", at = 36 },
+  kit.blaze { at = 14, size = 1.3 }, kit.blaze(56), kit.gun { "Compactxm8", at = 17 }, kit.gun { "P2000", at = 47 },
 
   wave = "SLevel11", leader = foes.launcher_truck { at = 55, from = "right", health = 3000 },
   opening = { kit.salvo { 44, 38, 32 }, west { foes.commando(), foes.rifleman() }, east { foes.commando() } },
