@@ -60,12 +60,7 @@ local missile_helicopter = airframe("helicopter", 240, 84, {
 local gunship = airframe("gunship", 370, 110, {
   fittings = { rotor(-104, 84), rotor(136, 104), gun("mortar", -116, -48, 10, 76, 0.8), pylon(10, -50, "Muzzle2") },
 })
-local transport = airframe("transport", 220, 96, { fittings = {
-  rotor(0, 78, 1.1), tail_rotor(206, 56),
-  { name = "Rope", active = false, components = {
-    { "Ribbon", points = { { 0, 1.2 }, { 0.2, -6 }, { -0.1, -13 } }, width = 0.16, colour = "#2b2530", order = 2 },
-  } },
-} })
+local transport = airframe("transport", 220, 96, { fittings = { rotor(0, 78, 1.1), tail_rotor(206, 56) } })
 local bomber = plane("bomber", 300, 64, { propeller(-78, -10), { name = "Muzzle", position = px(18, -36) } })
 local jet = plane("jet", 300, 60, { afterburner(152, 0), pylon(10, -34) })
 local drone = plane("drone", 190, 50, { afterburner(88, 0, 0.6), pylon(-8, -28) })
@@ -73,6 +68,13 @@ local drone = plane("drone", 190, 50, { afterburner(88, 0, 0.6), pylon(-8, -28) 
 local firing = parts.firing("shoot bool", { length = 0.12, tracks = {
   Flash = parts.blink, Gun = { x = { { 0, 0.2 }, { 0.12, 0 } }, optional = true },
 } })
+
+--- Made afresh for each helicopter, because a mission adds its own timers to it.
+local function rope()
+  return { name = "Rope", active = false, components = {
+    { "Ribbon", points = { { 0, 1.2 }, { 0.2, -6 }, { -0.1, -13 } }, width = 0.16, colour = "#2b2530", order = 2 },
+  } }
+end
 
 local function build(row, options)
   local frame, mirror = row.frame, row.right and -1 or 1
@@ -90,7 +92,7 @@ local function build(row, options)
       { name = "Look", scale = { mirror, 1 }, components = { { "Group", order = order.vehicles } }, children = {
         drawn("Hull", frame.picture, {
           order = 1, recolour = row.paint, components = { frame.motion, parts.hum("vehicles/" .. frame.engine, 0.7) },
-          children = { { name = "Fittings", children = frame.fittings } },
+          children = { { name = "Fittings", children = frame.fittings }, row.roped and rope() or false },
         }),
       } },
       hit_box, { name = "Crew" }, parts.death_sound "blasts/vehicle",
@@ -150,5 +152,5 @@ return enemy.prefabs({
   },
   drone = { frame = drone, tag = "Eny", attack = 16, speed = 8,
     brain = dropper("CONTROLSamolet3", shots.shock_bomb, 5) },
-  transport_helicopter = { frame = transport, tag = "Eny" },
+  transport_helicopter = { frame = transport, tag = "Eny", roped = true },
 }, build)
