@@ -22,6 +22,13 @@ local physique = {
 }
 local probe = { name = "Ground probe", position = { 0, -0.25 } }
 
+-- They have a body of their own, so that what they touch does not count as touching the hero.
+local soles = { name = "Soles", layer = "Debris", components = {
+  { "Body", type = "kinematic" }, { "CircleCollider", radius = 0.3, trigger = true },
+  { "EffectJump", DustPlat = effects.dust { template = true, size = 0.8 },
+    DustEny = effects.dust { template = true, size = 0.6, colour = "#b8b2bc" } },
+} }
+
 local function movement(script)
   script.moveForce, script.maxSpeed = 150, 11
   script.groundCheck, script.groundRadius = ref "Ground probe", 0.62
@@ -136,7 +143,7 @@ function hero.build(rig, options)
       { "Animator", controller = animation, events = {
         step = { { call = "Play", on = ref "Steps" } },
         jump = { { call = "Play", on = ref "Leap" } },
-        land = { { hide = ref "Landing" }, { show = ref "Landing" } },
+        land = { { call = "Play", on = ref "Landing" } },
         die = at_death,
       } },
       { "SoundSource", sound = "hero/throw" },
@@ -148,8 +155,7 @@ function hero.build(rig, options)
       { name = "Follow point", tag = "Position", position = { 0, 3 },
         components = { { "FollowPoint", hero = ref "Hero" } } },
       { name = "Throw point", position = { 0.6, 4.4 } },
-      voice("Steps", "hero/step", 0.7), voice("Leap", "hero/jump", 1),
-      effects.dust { name = "Landing", active = false, size = 0.8, sound = "hero/land" },
+      voice("Steps", "hero/step", 0.7), voice("Leap", "hero/jump", 1), voice("Landing", "hero/land", 1), soles,
       { name = "Last cry", components = {
         { "SoundSource", sound = "hero/death", playWhenShown = true, enabled = false },
       } },
