@@ -63,7 +63,7 @@ TEST(Scenery, EveryVariantLoadsWithAllItsSceneryAndStructures) {
         Stage stage;
         stage.loadLua(landLua + "local usual = themes." + name + R"(
             local objects, landmarks = {}, {}
-            for index, piece in ipairs(usual.scenery) do landmarks[index] = { piece[1], 90 + index * 14 } end
+            for index, piece in ipairs(usual.scenery) do landmarks[index] = { piece[1], { index * 14, 0 } } end
             for variant in pairs(usual.variants) do
               local theme = usual[variant]
               objects[#objects + 1] = {

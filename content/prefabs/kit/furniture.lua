@@ -22,8 +22,8 @@ local function survey(level, object)
 end
 
 local structures = {
-  platform = "width height hanging", tower = "height", building = "width height solid blank", wall = "width height",
-  bunker = "", cover = "kind", crates = "stack",
+  platform = "width height hanging", tower = "height", building = "width height solid blank wall",
+  wall = "width height", bunker = "", cover = "kind", crates = "stack",
 }
 
 for name, known in pairs(structures) do

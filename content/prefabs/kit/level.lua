@@ -107,7 +107,11 @@ end
 
 --- A piece of the theme's scenery, by its name, for a script to work on.
 function Level:scenery(name, position)
-  local picture = { ("world/%s/scenery/%s"):format(self.theme.name, name),
+  local sheet = self.theme.name .. "/scenery"
+  for _, row in ipairs(self.theme.scenery) do
+    if row[1] == name then sheet = row.sheet or sheet end
+  end
+  local picture = { ("world/%s/%s"):format(sheet, name),
     recolour = paints.recolour(self.theme.hour, { shadow = 0.12, haze = 0.06 }) }
   return { name = "Piece", position = position,
     components = { { "Sprite", picture = picture, order = order.scenery + 2 } } }

@@ -71,12 +71,12 @@ local function going_once(level, o, platform, mover, seconds)
   } }
 end
 
-return piece.helper("lift", "at up to rise width speed once weighted children", function(level, o)
+return piece.helper("lift", "at up to rise width speed once weighted children look", function(level, o)
   level:expect(o.to or o.rise, "it needs `to`, `rise` or both")
   local from, width, speed = level:spot(o, 0.05), o.width or 7, o.speed or 5
   local to = { o.to or from[1], from[2] + (o.rise or 0) }
   local mover, points = parts.mover("Goplatform3", speed, from, to)
-  local platform = level.build.lift { at = from, width = width, children = o.children,
+  local platform = level.build.lift { at = from, width = width, children = o.children, look = o.look,
     components = { mover, { "POSPARENTPLATFORM" } } }
   local seconds = math.sqrt((to[1] - from[1]) ^ 2 + (to[2] - from[2]) ^ 2) / speed
   local starter = o.once and going_once(level, o, platform, mover, seconds)

@@ -96,8 +96,8 @@ return function(theme, land)
   local function masonry(options, width, height, paint)
     local half, below = width / 2, footing(options)
     return {
-      tiles("Wall", "world/building/" .. theme.wall, { -half, -below }, { width, height + below - 0.4 },
-        order.structures + 1, paint),
+      tiles("Wall", "world/building/" .. (options.wall or theme.wall), { -half, -below },
+        { width, height + below - 0.4 }, order.structures + 1, paint),
       { name = "Shade", components = { { "Shape", colour = ink .. "40", order = order.structures + 2, points = {
         { -half, height - 0.4 }, { half, height - 0.4 }, { half, -below }, { half - 0.6, -below },
         { half - 0.6, height - 1.4 }, { -half, height - 1.4 } } } } },
@@ -132,7 +132,7 @@ return function(theme, land)
   end
 
   --- A house `width` (14) by `height` (9) with a roof to stand on. Fighters pass in front of it unless it is `solid`.
-  --- With `blank` the ground floor has no windows, which leaves room for doors.
+  --- With `blank` the ground floor has no windows, which leaves room for doors. `wall` replaces the theme's.
   function build.building(options)
     local width, height = options.width or 14, options.height or 9
     local paint = options.solid and clear or hazy
@@ -168,6 +168,7 @@ return function(theme, land)
   end
 
   --- A deck `width` (6) wide on thrusters, for a mover to carry about. `at` is the middle of its top.
+  --- `look` is drawn in their place.
   function build.lift(options)
     local width = options.width or 6
     local function thruster(side)
@@ -177,7 +178,7 @@ return function(theme, land)
         effects.glow { at = { x, -1.9 }, colour = "#5ae0ff", size = 0.7, order = order.structures + 12 },
       }
     end
-    return walkable(options, "Lift", ledge(width, 0), { deck(width, 0), thruster(-1), thruster(1) })
+    return walkable(options, "Lift", ledge(width, 0), options.look or { deck(width, 0), thruster(-1), thruster(1) })
   end
 
   --- A shuttered doorway, 4.5 by 6, for enemies to come out of. Switching its `Animator` on rolls the shutter up.
