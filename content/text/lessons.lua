@@ -42,4 +42,13 @@ return require("text").rows {
     "Jump up through decks", "Запрыгивай на настилы снизу", "Sube a las plataformas desde abajo",
     "Spring von unten auf die Stege", "Suba nas plataformas por baixo",
   },
+  fuse_box = {
+    "Shoot the box to cut the power", "Выстрели в щиток, чтобы отключить ток", "Dispara a la caja para cortar la luz",
+    "Schieß auf den Kasten: Strom aus", "Atire na caixa para cortar a energia",
+  },
+  drive = {
+    "Drive through soldiers, shoot vehicles", "Пехоту тарань, по машинам стреляй",
+    "Embiste a los soldados, dispara a los coches", "Soldaten rammen, Fahrzeuge beschießen",
+    "Atropele soldados, atire nos veículos",
+  },
 }

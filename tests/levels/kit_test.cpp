@@ -150,10 +150,18 @@ TEST_F(KitTest, EveryExplosiveKillsWhoeverStandsBehindIt) {
 TEST_F(KitTest, TheLessonsFitTheirBoardsInEveryLanguage) {
     for (int language = 1; language <= 5; ++language) {
         stage.world.get<Prefs>().set(saved::chosenLanguage, language);
-        stage.open("Level1");
-        stage.frames(2);
-        EXPECT_THAT(stage.overflowingTexts(), testing::IsEmpty()) << language;
+        for (const char* scene : {"Level1", "Level2", "Level5", "Level7"}) {
+            stage.open(scene);
+            stage.frames(2);
+            EXPECT_THAT(stage.overflowingTexts(), testing::IsEmpty()) << scene << ", language " << language;
+        }
     }
+}
+
+TEST_F(KitTest, EveryAirdropFliesOffAgain) {
+    stage.loadLua(mission("kit.airdrop { at = 45, foes.scout() }, kit.airdrop { at = 55, foes.scout() }"));
+    ASSERT_TRUE(runTo(30));
+    EXPECT_TRUE(stage.runUntil([&] { return stage.timesOf("hidden", "TransportHelicopter").size() == 2; }, 15));
 }
 
 TEST_F(KitTest, AWinLeadsToTheNextMission) {

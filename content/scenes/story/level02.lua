@@ -1,47 +1,65 @@
--- Market day at noon: the streets are blocked, so the way leads over the roofs, among snipers and a raid by van.
+-- The Legion has parked its fuel among the market stalls, and stands beside it: the barrels do the work.
 local kit = require "prefabs.kit"
 local lessons = require "text.lessons"
 local foes, ground = kit.foes, kit.ground
 
-local bakery = kit.building { at = 74, width = 16, height = 7.5, solid = true }
-local guildhall = kit.building { at = 97, width = 20, height = 10.5, solid = true }
-local lookout = kit.tower { at = 160, height = 6 }
-local balcony = kit.platform { at = 262, width = 9, height = 4 }
+local loading_bay = kit.platform { at = 208, width = 14, height = 3.8 }
+local store = kit.building { at = 224, width = 18, height = 7.5, solid = true, wall = "timbered_wall" }
+local gallery = kit.platform { at = 358, width = 12, height = 4 }
+local foreman = foes.guard { at = 482, from = "above" }
+local quartermaster = foes.heavy_gunner()
 
 return kit.mission {
-  number = 2, theme = kit.themes.old_town.noon,
-  name = { "Over the Roofs", "По крышам", "Por los tejados", "Über die Dächer", "Pelos telhados" },
-  ground = { ground.flat(176), ground.step_down(3), ground.flat(14), ground.pit(6, true), ground.flat(130) },
-  landmarks = { { "bakery", 24 }, { "fountain", 132 }, { "statue", 298 } },
-
-  kit.ambush { at = 16, foes.rifleman(), foes.guard() },
-  kit.notice { at = 45, text = lessons.climb, touch = { "hud/controls/jump" }, keys = { "Space" } },
-
-  -- Up the scaffold and along the roofs. Whoever drops into the alley climbs out by its crates.
-  kit.platform { at = 57, width = 7, height = 3.8 }, kit.platform { at = 63, width = 5, height = 7.5 },
-  bakery, kit.crates { at = 84.5, stack = { 2, 3 } }, guildhall,
-  kit.barrel { on = guildhall, at = 99 },
-  kit.ambush { at = 66, foes.kneeling_rifleman { on = guildhall, at = 102 },
-    foes.rifleman { on = guildhall, at = 105 } },
-  kit.crate { on = guildhall, at = 91, kit.grenades() },
-  kit.platform { at = 111, width = 8, height = 7 }, kit.platform { at = 118, width = 6, height = 3.5 },
-
-  -- The market square.
-  kit.van { at = 140, when = 108, foes.rifleman(), foes.grenadier(), foes.rifleman() },
-  lookout, kit.dynamite_box(152),
-  kit.ambush { at = 120, foes.sniper { on = lookout } },
-  kit.gun { "Remington", at = 170 },
-  kit.sign { at = 187, kind = "pit" },
-  kit.paratroopers { at = 182, foes.para_rifleman(208), foes.para_rifleman(215) },
-  kit.gun { "Compactxm8", at = 212 },
-
-  -- A jeep holds the end of the street.
-  kit.cover { at = 232, kind = "sandbags" }, balcony, kit.barrel(250),
-  kit.combat_zone {
-    at = 222, kind = "AICANVAS0", key = foes.jeep { at = 254, from = "right" },
-    groups = {
-      { foes.grenadier(), foes.rifleman() }, { foes.sniper { on = balcony } },
-      { foes.guard { at = 246, from = "above" } }, {},
-    },
+  number = 2, theme = kit.themes.old_town.market, scenery_gap = 2.5,
+  name = { "Market Day", "Базарный день", "Día de mercado", "Markttag", "Dia de feira" },
+  ground = {
+    ground.flat(128), ground.step_down(2), ground.flat(4), ground.step_down(2), ground.flat(150), ground.climb(20, 3),
+    ground.flat(232),
   },
+  landmarks = {
+    { "bakery", 20 }, { "inn", 150 }, { "bunting", 80 }, { "bunting", 270 }, { "fountain", 322 },
+    { "bunting", 394 }, { "market_hall", 474 },
+  },
+
+  -- One barrel and two loafers; then a row of them that goes off like a fuse.
+  kit.notice { at = 38, text = lessons.barrels },
+  kit.barrel(59), foes.rifleman { at = 62, speed = 0 }, foes.guard { at = 64.5, speed = 0 },
+  kit.barrel(98), kit.barrel(103.5), kit.barrel(109), kit.barrel(114.5),
+  foes.kneeling_rifleman(101), foes.guard { at = 106.5, speed = 0 }, foes.rifleman { at = 112, speed = 0 },
+  foes.rifleman { at = 118, speed = 0 },
+
+  -- Down the steps to the fish market, where the first grenadier hides behind the crates.
+  kit.crates { at = 168, stack = { 1, 2, 1 } }, foes.grenadier { at = 176, speed = 0 },
+  kit.crate { at = 183, kit.grenades() },
+
+  -- The store blocks the street: over it by the loading bay.
+  kit.notice { at = 193, text = lessons.climb, touch = { "hud/controls/jump" }, keys = { "Space" } },
+  loading_bay, store, kit.barrel { on = store, at = 226 },
+  kit.ambush { at = 200, foes.rifleman { on = store, at = 229, from = "above" },
+    foes.grenadier { on = store, at = 231.5, from = "above" } },
+  kit.crates { at = 235.6, stack = { 2, 1 } }, kit.gun { "Mp5", at = 246 },
+
+  -- The first trap: they close in from both ends of the street, past a barrel each.
+  kit.barrel(254), kit.barrel(286),
+  kit.ambush { at = 268, foes.rifleman { from = "left" }, foes.guard(), foes.grenadier(),
+    foes.rifleman { at = 290, from = "above" } },
+
+  -- The cloth market, held on two floors.
+  kit.loose_crate(332), kit.cover { at = 342, kind = "sandbags" }, gallery, kit.barrel { on = gallery, at = 355 },
+  kit.dynamite_box(349), foes.kneeling_rifleman(352), foes.grenadier { on = gallery, at = 358, speed = 0 },
+  kit.ambush { at = 334, foes.grenadier { on = gallery, at = 362, from = "above" }, foes.guard { from = "left" },
+    foes.rifleman { at = 356, from = "above" } },
+  kit.gun { "Compactxm8", at = 378 },
+  kit.ambush { at = 384, foes.rifleman(), foes.guard(), foes.grenadier(), foes.rifleman(),
+    foes.guard { from = "left" } },
+  kit.barrel(410), kit.barrel(415),
+
+  -- The market hall is the fuel dump. Its quartermaster turns up when the foreman has fallen.
+  kit.crate { at = 436, kit.gun { "P2000" } }, kit.cover { at = 452, kind = "barrier" },
+  kit.barrel(468), kit.barrel(473.5), kit.fuel_drum(479), kit.barrel(488),
+  foes.kneeling_rifleman(471), foes.grenadier { at = 476, speed = 0 },
+  kit.ambush { at = 456, foes.rifleman { at = 476, from = "above" }, {
+    foreman, kit.phase { of = foreman, foes.grenadier { at = 486, from = "above" }, foes.guard(), quartermaster },
+  } },
+  kit.barrier { at = 492, key = quartermaster },
 }
