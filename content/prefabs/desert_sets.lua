@@ -19,7 +19,8 @@ end
 
 --- The fuel line, which comes out of the ground at `at` and goes back into it at `to`.
 sets.pipeline = piece.helper("pipeline", "at to", function(level, o)
-  local pipe = strip(level, o, "pipeline", behind, order.scenery + 3)
+  -- Sunk a little, so that it is not taken for a deck.
+  local pipe = strip(level, o, "pipeline", behind, order.scenery + 3, 1.4)
   local function bend(x, way)
     return { name = "Bend", position = { x, 0 }, scale = { way, 1 }, components = { { "Sprite",
       picture = { "world/desert/scenery/pipe_bend", recolour = paints.recolour(level.theme.hour, behind) },

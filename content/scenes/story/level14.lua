@@ -67,7 +67,8 @@ return kit.mission {
       { foes.bomber { at = 448, from = "doorway" }, foes.sniper { on = headframe } },
       { foes.commando { at = 427, from = "above" }, foes.heavy_gunner(), kit.charge(438) },
       { foes.bomber { from = "left" }, foes.grenadier(), foes.commando() },
-      { foes.heavy_gunner { at = 427, from = "above" }, kit.after { delay = 2, foes.bomber { at = 448, from = "doorway" } } },
+      { foes.heavy_gunner { at = 427, from = "above" },
+        kit.after { delay = 2, foes.bomber { at = 448, from = "doorway" } } },
     },
   },
 }

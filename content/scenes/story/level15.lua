@@ -16,6 +16,7 @@ local porter = foes.rocketeer { on = gatehouse, at = 89 }
 local groom = foes.heavy_gunner { on = stables, at = 202 }
 local steward = foes.rocketeer { on = rooms, at = 240 }
 local innkeeper = foes.rocketeer { on = hall, at = 274 }
+local driver = foes.rocketeer()
 local treasurer, jeep = foes.rocketeer { on = gallery }, foes.gatling_jeep()
 
 return kit.mission {
@@ -59,10 +60,13 @@ return kit.mission {
     kit.after { delay = 2, foes.para_rocketeer { on = hall, at = 268 } } },
   kit.barrier { at = 283, key = innkeeper },
 
-  -- Down by the awnings into the inner court.
+  -- Down by the awnings into the inner court, where a van brings the relief.
   kit.platform { at = 288, width = 8, height = 8 }, kit.platform { at = 296, width = 8, height = 4 },
-  kit.van { at = 322, when = 286, kind = "GoFurg02", speed = 22,
-    foes.guard(), foes.commando(), foes.rocketeer(), foes.rifleman() },
+  kit.van { at = 320, when = 286, kind = "GoFurg02", speed = 22,
+    foes.guard(), foes.commando(), foes.rifleman(), driver },
+  kit.barrier { at = 329, key = driver },
+
+  -- The treasury.
   kit.gun_crate { "Compactxm8", at = 336 }, gallery, treasury, kit.platform { at = 352, width = 8, height = 4 },
   kit.combat_zone {
     at = 342, width = 44, kind = "AICANVAS5", key = jeep,

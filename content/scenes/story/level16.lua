@@ -44,7 +44,8 @@ return kit.mission {
     groups = {
       { foes.commando { at = 192, from = "doorway" }, kit.bombing_run { 184, 176, 168 } },
       { foes.rifleman { at = 168, from = "doorway" } },
-      { kit.after { delay = 3, foes.heavy_gunner { at = 168, from = "doorway" }, foes.grenadier { at = 190, from = "doorway" } } },
+      { kit.after { delay = 3, foes.heavy_gunner { at = 168, from = "doorway" },
+        foes.grenadier { at = 190, from = "doorway" } } },
     },
   },
 

@@ -7,7 +7,7 @@ local function chase(foe, when, to, speed, kind)
   return kit.journey { foe, when = when, from = when - 34, to = to, speed = speed, kind = kind }
 end
 
-local first_block = foes.gun_truck { at = 372, speed = 0, crew = { foes.rider_gunner() } }
+local first_block = foes.gun_truck { at = 372, speed = 0, crew = { foes.rider_rifleman() } }
 local second_block = foes.gas_pickup { at = 716, speed = 0 }
 local last_block = foes.convoy_carrier { at = 1080, speed = 0, health = 3000, crew = { foes.carrier_grenadier() } }
 
@@ -27,7 +27,7 @@ return kit.mission {
   kit.mist { colour = "#e8b87870" },
 
   -- The trolley catches only a car that dawdles; the others overshoot into its line of fire.
-  chase(foes.pursuit_trolley(), 40, 340, 13.5),
+  chase(foes.pursuit_trolley(), 40, 408, 13.5),
   chase(foes.pursuit_car(), 120, 408, 19),
   kit.ambush { at = 170, foes.rifleman(220), foes.grenadier(232) },
   chase(foes.pursuit_helicopter(), 220, 408, 17),

@@ -35,7 +35,7 @@ return kit.mission {
   kit.ambush { at = 76, foes.heavy_gunner(96), foes.grenadier(100), foes.kneeling_gunner(92) },
 
   -- On the second, troops come down a rope in front, and parachutes behind.
-  kit.ambush { at = 124, foes.sniper { on = lookout }, foes.para_rifleman(104) },
+  kit.ambush { at = 124, foes.sniper { on = lookout }, foes.kneeling_gunner(145), foes.para_rifleman(104) },
   kit.airdrop { at = 141, when = 104, speed = 24, foes.commando(), foes.rifleman(), foes.guard(), foes.grenadier() },
   kit.gun { "Compactxm8", at = 164 },
 
@@ -62,7 +62,7 @@ return kit.mission {
   -- The last bridge has lost its middle.
   kit.sign { at = 355, kind = "pit" },
   kit.ambush { at = 342, foes.kneeling_gunner(366), foes.para_rifleman(328) },
-  kit.paratroopers { at = 372, foes.para_rocketeer(398), foes.para_rifleman(402) },
+  kit.paratroopers { at = 372, foes.para_rocketeer(398), foes.para_rifleman(402), foes.para_grenadier(406) },
   kit.gun { "Compactxm8", at = 408 },
 
   -- The landing ground.
@@ -71,7 +71,7 @@ return kit.mission {
     at = 422, kind = "AICANVAS4", key = hunter,
     groups = {
       { kit.airdrop { at = 458, foes.commando(), foes.heavy_gunner(), foes.guard(), foes.rocketeer() } },
-      { foes.para_rifleman(428) },
+      { foes.para_rifleman(428), foes.commando() },
       { hunter,
         kit.phase { of = hunter, left = 0.9, foes.heavy_gunner { at = 425, from = "above" }, foes.commando() },
         kit.phase { of = hunter, left = 0.5, foes.para_grenadier(430), foes.para_rocketeer(458) } },

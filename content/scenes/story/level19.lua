@@ -19,10 +19,11 @@ return kit.mission {
     { "storage_tank", 450 } },
   sets.burning_well(26), sets.burning_well(88), sets.burning_well(182), sets.burning_well(267), sets.burning_well(373),
   sets.burning_well(463), sets.pipeline { at = 292, to = 340 },
-  kit.blaze { at = 108, up = 9.4, size = 2 }, kit.blaze { at = 346, up = 9.4, size = 2 }, kit.blaze { at = 402, up = 2 },
+  kit.blaze { at = 108, up = 9.4, size = 2 }, kit.blaze { at = 346, up = 9.4, size = 2 },
+  kit.blaze { at = 402, up = 2 },
 
   -- Low flames are jumped, and tall ones pause.
-  kit.fire(38), kit.ambush { at = 34, foes.rifleman(58), foes.flamer(62) },
+  kit.fire(38), kit.ambush { at = 36, foes.kneeling_gunner(58), foes.flamer(62), foes.commando() },
   kit.sign { at = 66, kind = "danger" }, kit.fire { at = 74, every = 4 },
   kit.ambush { at = 76, foes.heavy_gunner(96), foes.commando(), foes.grenadier(100) }, kit.fuel_drum(108),
 
@@ -39,7 +40,7 @@ return kit.mission {
     groups = {
       { foes.flamer { at = 212, from = "door" }, foes.roof_gunner { on = control_room, at = 208 }, foes.rifleman() },
       { foes.commando { at = 177, from = "above" }, kit.salvo { 180, 186, 192 } },
-      { foes.flamer { from = "left" }, foes.heavy_gunner(), foes.rocketeer() },
+      { foes.flamer { from = "left" }, foes.heavy_gunner() },
     },
   },
   kit.gun { "Ak74", at = 230 },
@@ -51,7 +52,8 @@ return kit.mission {
 
   -- A trip switch lights the way ahead, and then come three jets, each with its own beat.
   kit.fire { at = 316, lit_at = 306 }, stair,
-  kit.ambush { at = 304, foes.sniper { on = stair }, foes.heavy_gunner(330), foes.flamer(334) },
+  kit.ambush { at = 304, foes.sniper { on = stair }, foes.heavy_gunner(326), foes.flamer(334),
+    foes.commando(), kit.after { delay = 2, foes.commando { at = 298, from = "above" } } },
   kit.fire { at = 352, every = 3.4 }, kit.fire { at = 366, every = 4 }, kit.fire { at = 380, every = 4.6 },
   kit.ambush { at = 356, foes.kneeling_gunner(376), foes.grenadier(386), foes.commando { from = "left" } },
   kit.salvo { 392, 398, 404, 410, when = 378 },
@@ -63,9 +65,9 @@ return kit.mission {
     at = 442, kind = "AICANVAS7", key = foes.launcher_truck { at = 476, from = "right", health = 3000 },
     groups = {
       { foes.flamer { at = 480, from = "door" }, foes.heavy_gunner(), foes.roof_gunner { on = refinery, at = 473 } },
-      { kit.napalm(448), foes.commando { at = 445, from = "above" }, foes.rocketeer() },
-      { kit.salvo { 444, 452, 460, 468 }, foes.flamer { from = "left" } },
-      { kit.after { delay = 3, foes.flamer(), foes.heavy_gunner { at = 445, from = "above" } } },
+      { kit.napalm(462), foes.commando { at = 445, from = "above" }, foes.rifleman() },
+      { kit.salvo { 446, 457, 468 }, foes.flamer { from = "left" } },
+      { kit.after { delay = 3, foes.flamer() } },
     },
   },
 }

@@ -7,14 +7,15 @@ local spotter = kit.tower { at = 96, height = 6 }
 local magazine = kit.bunker(196)
 local ridge_post = kit.bunker(306)
 
-local truck, loader = foes.rocket_truck(), foes.heavy_gunner { at = 408, from = "above" }
+local truck = foes.rocket_truck { brain = { fireDelay = 4.4 } }
+local loader = foes.heavy_gunner { at = 408, from = "above" }
 
 local function volley(delay, marks)
   marks.from, marks.kind = 411, marks.kind or "FlyRaceta7"
   return kit.after { delay = delay, kit.salvo(marks) }
 end
 
---- The truck sweeps the arena one way and back, closes in from both ends, and then leaves only gaps. It ends with it.
+--- The truck sweeps the arena one way and back, closes in from both ends, and then leaves only gaps.
 local function barrage(level)
   local volleys = {}
   for start = 0, 44, 22 do
@@ -87,7 +88,7 @@ return kit.mission {
   kit.grenades(336), kit.gun { "P2000", at = 350 }, kit.gun { "Compactxm8", at = 360 },
 
   -- The stand. The truck comes when its loader falls; its shells go under the decks, but its rockets do not.
-  kit.platform { at = 384, width = 8, height = 4 }, kit.platform { at = 397, width = 8, height = 4 },
+  kit.platform { at = 384, width = 8, height = 4.2 }, kit.platform { at = 397, width = 8, height = 4.2 },
   kit.combat_zone {
     at = 372, kind = "AICANVAS2", key = truck,
     groups = { { loader, foes.rifleman() }, { foes.grenadier() }, { kit.phase { of = loader, stand } } },
