@@ -8,6 +8,7 @@ local pump_house = kit.building { at = 186, width = 16, height = 8, blank = true
 local far_gantry = kit.platform { at = 324, width = 10, height = 4 }
 local manifold = kit.platform { at = 368, width = 10, height = 4 }
 local station = kit.building { at = 459, width = 16, height = 9, blank = true }
+local pickup = foes.gas_pickup { at = 455, from = "right" }
 
 return kit.mission {
   number = 12, theme = kit.themes.desert.fumes,
@@ -35,8 +36,8 @@ return kit.mission {
   -- The pump house empties as the hero passes the tanks, with flamers at both ends.
   pump_house, kit.fuel_drum(177),
   kit.ambush { at = 160, foes.flamer { at = 186, from = "door" }, foes.roof_gunner { on = pump_house, at = 182 },
-    foes.flamer { at = 148, from = "above" }, foes.heavy_gunner(183), foes.commando(),
-    kit.after { delay = 3, foes.commando { from = "left" } } },
+    foes.flamer { from = "left" }, foes.heavy_gunner(183), foes.commando(),
+    kit.after { delay = 3, foes.rifleman() } },
   kit.ambush { at = 202, foes.kneeling_gunner(228), foes.flamer(224) },
 
   -- The sump, where old joints burst as the hero comes by.
@@ -46,21 +47,21 @@ return kit.mission {
 
   -- Two leaks with a cell between them, and flamers at the hero's back while he is in it.
   far_gantry, kit.gas { at = 310, valve = 304 }, kit.gas { at = 338, valve = { at = 327, on = far_gantry } },
-  kit.ambush { at = 314, foes.flamer { from = "left" }, foes.flamer { at = 332, from = "above" },
+  kit.ambush { at = 314, foes.flamer { from = "left" }, foes.flamer { at = 335, from = "above" },
     kit.after { delay = 1.5, foes.commando { from = "left" } } },
   manifold, kit.barrel(372),
   kit.ambush { at = 346, foes.heavy_gunner(370), foes.sniper { on = manifold }, foes.flamer(364), foes.grenadier() },
   kit.van { at = 398, kind = "GoFurg5", foes.commando(), foes.flamer(), foes.heavy_gunner() },
-  kit.gas(386), kit.gun { "Compactxm8", at = 412 },
+  kit.gun { "Compactxm8", at = 412 },
 
   -- The pumping station and its gas pickup.
   station, kit.platform { at = 436, width = 9, height = 4 }, kit.fuel_drum(448),
   kit.combat_zone {
-    at = 422, kind = "AICANVAS4", key = foes.gas_pickup { at = 455, from = "right" },
+    at = 422, kind = "AICANVAS4", key = pickup,
     groups = {
       { foes.flamer { at = 462, from = "door" }, foes.roof_gunner { on = station, at = 454 }, foes.heavy_gunner() },
-      { foes.flamer { from = "left" }, foes.commando { at = 425, from = "above" } },
-      { foes.flamer(), foes.heavy_gunner(), kit.after { delay = 3, foes.flamer { from = "left" } } },
+      { foes.commando { at = 425, from = "above" } },
+      { foes.heavy_gunner(), pickup, kit.phase { of = pickup, left = 0.6, foes.flamer { from = "left" } } },
     },
   },
 }

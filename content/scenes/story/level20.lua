@@ -7,7 +7,7 @@ local spotter = kit.tower { at = 96, height = 6 }
 local magazine = kit.bunker(196)
 local ridge_post = kit.bunker(306)
 
-local truck = foes.rocket_truck { brain = { fireDelay = 4.4 } }
+local truck = foes.rocket_truck { brain = { fireDelay = 4.8 } }
 local loader = foes.heavy_gunner { at = 408, from = "above" }
 
 local function volley(delay, marks)
@@ -37,9 +37,10 @@ local stand = {
     caption = { "The Thunderer", "Громовержец", "El Tronador", "Der Donnerer", "O Trovejante" },
   },
   kit.journey { truck, from = 438, to = 410, speed = 9, arrival = barrage },
-  kit.phase { of = truck, left = 0.8, foes.commando { at = 375, from = "above" }, foes.rifleman() },
+  kit.phase { of = truck, left = 0.8, foes.rifleman(), foes.flamer { from = "left" } },
   kit.phase { of = truck, left = 0.5, foes.para_rifleman(394), foes.hook_fighter() },
-  kit.phase { of = truck, left = 0.25, kit.blaze { at = 412, up = 3 }, kit.napalm(402), foes.flamer { from = "left" } },
+  kit.phase { of = truck, left = 0.25, kit.blaze { at = 412, up = 3 }, kit.napalm(402),
+    foes.commando { at = 375, from = "above" } },
   kit.phase { of = truck, sets.cook_off { 416, 404, 422, 392, 428 } },
 }
 
