@@ -65,9 +65,11 @@ local function going_once(level, o, platform, mover, seconds)
   parts.add(ahead, "components", { parts.hum "world/lift", parts.when_shown({ { hide = ref(ahead) } }, seconds) })
   parts.add(behind, "components", parts.when_shown { { show = ref(ahead) } })
   parts.add(platform, "children", { fittings, behind, ahead })
+  -- It reaches on past the middle, for a hero who jumps aboard and would otherwise run off the far end.
+  local beyond = math.max(0, width / 2 - 2.5)
   return { name = "Starter", layer = "Cue", position = platform.position, components = {
-    { "BoxCollider", trigger = true, size = { 1, 0.3 }, offset = { 0, 0.2 } }, { "Rocketon", Rocket = ref(behind) },
-    starter,
+    { "BoxCollider", trigger = true, size = { 1 + beyond, 0.3 }, offset = { beyond / 2, 0.2 } },
+    { "Rocketon", Rocket = ref(behind) }, starter,
   } }
 end
 
