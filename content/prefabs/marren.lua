@@ -24,7 +24,7 @@ marren.wreck = piece.helper("wreck", "at", function(level, o)
   end
   level:keep_bare(o.at, 20)
   return { name = "Wreck", position = level:spot(o), components = { parts.hum("world/fire", 0.6) }, children = {
-    scrap("transport", { 0, 1.6 }, -16, { -1, 1 }), scrap("rotor", { 5.5, 1.5 }, 58, 0.8),
+    scrap("transport", { 0, 1.6 }, -16, { -1, 1 }), scrap("rotor", { 4.6, 1.5 }, 66, 0.8),
     { name = "Flames", components = { { "Group", order = order.structures + 15 } }, children = {
       effects.fire { at = { -2, 2.6 }, size = 1.3 }, effects.fire { at = { 3, 0.1 } },
       effects.smoke { at = { -1.5, 5 }, size = 2.2 },

@@ -23,7 +23,7 @@ return kit.mission {
   },
 
   -- The crash site. Nobody shoots until the hero can run and jump.
-  marren.wreck(13),
+  marren.wreck(14),
   kit.notice { at = 36, text = lessons.run, touch = { control "thumb" }, keys = { "A", "D" } },
   kit.notice { at = 58, text = lessons.jump, touch = { control "jump" }, keys = { "Space" } },
   kit.cover { at = 66, kind = "sandbags" },

@@ -50,9 +50,11 @@ return kit.mission {
   kit.ambush { at = 334, foes.grenadier { on = gallery, at = 362, from = "above" }, foes.guard { from = "left" },
     foes.rifleman { at = 356, from = "above" } },
   kit.gun { "Compactxm8", at = 378 },
-  kit.ambush { at = 384, foes.rifleman(), foes.guard(), foes.grenadier(), foes.rifleman(),
-    foes.guard { from = "left" } },
-  kit.barrel(410), kit.barrel(415),
+
+  -- A whole platoon marches up the street. Patience pays: let it reach the barrels.
+  kit.ambush { at = 384, foes.rifleman(), foes.guard(), foes.grenadier(), foes.rifleman(), foes.rifleman(),
+    foes.grenadier(), foes.guard { from = "left" } },
+  kit.barrel(408), kit.barrel(413.5), kit.barrel(419),
 
   -- The market hall is the fuel dump. Its quartermaster turns up when the foreman has fallen.
   kit.crate { at = 436, kit.gun { "P2000" } }, kit.cover { at = 452, kind = "barrier" },

@@ -16,7 +16,7 @@ local belfry = kit.tower { on = guildhall, at = 316, height = 9 }
 local scaffold = kit.platform { on = guildhall, at = 305, width = 9, height = 4 }
 local bank = kit.building { at = 452, width = 16, height = 10, wall = "stone_wall" }
 local balcony = kit.platform { at = 440, width = 8, height = 4.2 }
-local spotter = foes.roof_gunner { on = bank, at = 447 }
+local teller = foes.grenadier()
 local sergeant = foes.heavy_gunner()
 
 return kit.mission {
@@ -68,8 +68,8 @@ return kit.mission {
     at = 414, kind = "AICANVAS00", key = sergeant,
     groups = {
       { foes.sniper { on = balcony }, foes.rifleman() }, { foes.guard { from = "left" } },
-      { spotter, foes.grenadier(), kit.phase { of = spotter,
-        foes.roof_gunner { on = bank, at = 446 }, foes.roof_gunner { on = bank, at = 452 },
+      { foes.roof_gunner { on = bank, at = 449 }, teller, kit.phase { of = teller,
+        foes.roof_gunner { on = bank, at = 445.5 }, foes.roof_gunner { on = bank, at = 453 },
         foes.rifleman { from = "left" }, foes.guard(), sergeant,
       } },
     },

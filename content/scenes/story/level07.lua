@@ -22,7 +22,7 @@ return kit.mission {
     ground.flat(120), ground.hill(60, 4), ground.flat(130), ground.climb(50, 8), ground.flat(20), ground.bridge(60),
     ground.flat(14), ground.slope(12, 3), ground.step_down(6), ground.flat(20), ground.climb(44, -5),
     ground.flat(140), ground.hill(40, 3), ground.hill(40, 4), ground.hill(50, -4), ground.flat(70), ground.bridge(50),
-    ground.flat(20), ground.slope(14, 4), ground.step_down(4), ground.flat(250),
+    ground.flat(20), ground.slope(14, 2.5), ground.step_down(2.5), ground.flat(250),
   },
   landmarks = {
     { "inn", 12 }, { "billboard", 82 }, { "road_sign", 214 }, { "petrol_station", 262 }, { "road_sign", 370 },
@@ -49,18 +49,19 @@ return kit.mission {
   -- The toll gate.
   kit.ambush { at = 516, buggy(570, foes.rider_gunner), foes.guard(582), foes.guard(586) },
   drums(612), foes.kneeling_gunner(620), toll_tower, foes.sniper { on = toll_tower },
-  kit.barrier { at = 652, key = parked(foes.gun_truck, 642, foes.rider_commando) },
+  kit.barrier { at = 652, key = parked(foes.jeep, 642, foes.rider_commando) },
 
-  -- The humps, with buggies in the dips, and the river.
+  -- The humps, with somebody in every dip, and a mob on the river bridge to be bowled over.
   kit.ambush { at = 664, buggy(714, foes.rider_grenadier) },
-  kit.ambush { at = 712, buggy(772, foes.rider_commando), foes.grenadier(760) },
+  kit.ambush { at = 712, foes.grenadier(760), foes.rifleman(766) },
   kit.ambush { at = 776, foes.hook_fighter(818), foes.commando(822), foes.commando(826) },
-  kit.ambush { at = 850, buggy(905, foes.rider_rifleman) },
+  kit.ambush { at = 850, foes.hook_fighter(), foes.hook_fighter(), foes.hook_fighter(), foes.hook_fighter(),
+    foes.hook_fighter(), foes.hook_fighter(), foes.grenadier(), buggy(925, foes.rider_rifleman) },
   kit.sign { at = 934, kind = "danger" }, drums(978), foes.kneeling_gunner(984),
 
   -- The last roadblock guards the road back into town.
   kit.ambush { at = 990, buggy(1044, foes.rider_commando), foes.grenadier(1036) },
   drums(1088), foes.kneeling_gunner(1096), foes.grenadier { at = 1104, speed = 0 },
   exit_tower, foes.sniper { on = exit_tower },
-  kit.barrier { at = 1140, key = parked(foes.gun_truck, 1122, foes.rider_gunner) },
+  kit.barrier { at = 1136, key = parked(foes.gun_truck, 1122, foes.rider_gunner) },
 }

@@ -27,7 +27,7 @@ return kit.mission {
   kit.ambush { at = 60, foes.commando { at = 84, from = "above" }, foes.guard { at = 80, from = "above" } },
 
   -- The first crossing: the far quay opens fire when the ferry is half way.
-  kit.sign { at = 86, kind = "pit" }, marren.barge { at = 105.6, to = 134.4, speed = 4, once = "ONPLATROM3" },
+  kit.sign(86), marren.barge { at = 105.6, to = 134.4, speed = 4, once = "ONPLATROM3" },
   kit.crates { at = 144, stack = { 1, 2 } }, foes.mortar_crew(149.5), kit.barrel(156), pump_house,
   kit.ambush { at = 118, foes.rifleman { at = { 145, 5 }, from = "above", speed = 0 } },
   kit.door { at = 166, foes.bazooka() },
@@ -42,7 +42,7 @@ return kit.mission {
   kit.crate { at = 254, kit.grenades() }, kit.gun { "Compactxm8", at = 262 },
 
   -- The great basin, under the loading stage and into the guns of the far side.
-  marren.barge { at = 277.6, to = 350.4, speed = 4.5, once = true }, jetty,
+  marren.barge { at = 277.6, to = 350.4, speed = 4.5, once = "ONPLATROM" }, jetty,
   kit.ambush { at = 298, foes.sniper { on = jetty, at = 316 }, foes.grenadier { on = jetty, at = 320, speed = 0 } },
   kit.salvo { 324, 334, 344, when = 308 },
   kit.barrel(366),
@@ -56,7 +56,7 @@ return kit.mission {
   kit.combat_zone {
     at = 430, kind = "AICANVAS0", key = mortar_truck,
     groups = {
-      { foes.mortar_crew(460), foes.commando(), foes.guard() }, { foes.sniper { on = lock_tower } },
+      { foes.mortar_crew(460), foes.commando() }, { foes.sniper { on = lock_tower } },
       { foes.commando { from = "left" }, foes.rifleman { at = 454, from = "above" } },
       { loader, foes.grenadier(), kit.phase { of = loader,
         mortar_truck, foes.bazooka { from = "left" }, foes.commando(), foes.hook_fighter { from = "left" },

@@ -45,6 +45,7 @@ return kit.mission {
     foes.para_rifleman(268) },
   kit.ambush { at = 250, foes.commando { from = "left" }, foes.commando(), foes.hook_fighter() },
   foes.mortar_crew(304), foes.kneeling_gunner(309), fly_by(346, 210, 296),
+  kit.ambush { at = 334, foes.bazooka { at = 356, from = "above" }, foes.commando() },
   kit.sign { at = 323, kind = "pit" }, kit.gun { "Compactxm8", at = 364 },
 
   -- Hold the bandstand through three drops, and bring down the helicopter that calls them in.
@@ -59,7 +60,9 @@ return kit.mission {
         foes.commando(), foes.guard { from = "left" },
         kit.phase { of = second_stick,
           kit.airdrop { at = 412, foes.commando(), foes.grenadier(), foes.commando(), jumpmaster },
-          kit.phase { of = jumpmaster, spotter, foes.para_grenadier(382), foes.commando { from = "left" } },
+          -- No knife reaches a helicopter, so the last to fall leaves a gun.
+          kit.phase { of = jumpmaster, kit.gun { "Compactxm8", at = 408 }, spotter, foes.para_grenadier(382),
+            foes.commando { from = "left" }, foes.commando() },
         },
       } },
     },
