@@ -12,6 +12,8 @@ namespace cinder::frontend {
 /// The shipped menu, worked by real taps and keys.
 class MenuStage : public Stage {
 public:
+    using Stage::Stage;
+
     static constexpr double popUp = 0.8, transition = 2.8;
 
     Prefs& prefs() { return world.get<Prefs>(); }

@@ -13,11 +13,11 @@ std::string testDataDir() {
     return CINDERFRONT_DATA_DIR;
 }
 
-Stage::Stage(const std::function<void(Kinds&)>& addKinds, std::uint64_t seed)
+Stage::Stage(const std::function<void(Kinds&)>& addKinds, std::uint64_t seed, std::unique_ptr<Web> web)
     : kinds(allKinds()), world(kinds, testDataDir(), seed) {
     if (addKinds)
         addKinds(kinds);
-    world.provide<Web>(std::make_unique<StandInWeb>());
+    world.provide<Web>(web ? std::move(web) : std::make_unique<StandInWeb>());
     world.provide<Links>(std::make_unique<StandInLinks>());
     world.provide<Clipboard>(std::make_unique<StandInClipboard>());
     world.provide<WallClock>(std::make_unique<StandInWallClock>());

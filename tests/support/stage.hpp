@@ -3,6 +3,7 @@
 #include "engine/scene/kind.hpp"
 #include "engine/scene/world.hpp"
 #include "engine/ui/hands.hpp"
+#include "services/web.hpp"
 
 #include <gmock/gmock.h>
 
@@ -23,8 +24,9 @@ public:
         std::string event, subject, detail;
     };
 
-    /// `addKinds` adds a test's own kinds to the game's.
-    explicit Stage(const std::function<void(Kinds&)>& addKinds = {}, std::uint64_t seed = 1);
+    /// `addKinds` adds a test's own kinds to the game's. Without a `web`, it has a `StandInWeb`.
+    explicit Stage(const std::function<void(Kinds&)>& addKinds = {}, std::uint64_t seed = 1,
+                   std::unique_ptr<Web> web = {});
     ~Stage();
 
     /// Loads a scene from the Lua of its list of objects: `{ name = "A" }, { name = "B" }`.
