@@ -106,11 +106,15 @@ public:
 private:
     Routine asyncLoad() {
         co_await seconds(3);
-        const auto loading = world().get<Scenes>().loadInBackground(sceneID);
+        Scenes& scenes = world().get<Scenes>();
+        const auto loading = scenes.loadInBackground(sceneID);
         while (!loading->done) {
             showProgress(loading->progress / Scenes::Loading::ready);
             co_await nextFrame();
         }
+        // This screen covers every button, so it must not be where the player is left.
+        if (loading->failed)
+            scenes.load("MainMenu");
     }
 
     int sceneID = 0;

@@ -4,7 +4,10 @@
 #include "engine/ui/text.hpp"
 #include "frontend/menu_stage.hpp"
 #include "services/stand_ins.hpp"
+#include "support/site.hpp"
 #include "support/times.hpp"
+
+#include <thread>
 
 namespace cinder::frontend {
 namespace {
@@ -49,6 +52,53 @@ TEST(Launch, APlayerNeedNotWaitForASiteThatHangs) {
 
     EXPECT_EQ(stage.scene(), "MainMenu");
     EXPECT_THAT(web(stage).requested, SizeIs(1));
+}
+
+/// The shipped check, with real requests to sites on loopback.
+class OverTheWire : public Test {
+protected:
+    /// Runs until the check shows that object.
+    void check(std::span<Site> sites, std::string_view outcome) {
+        std::string urls;
+        for (const Site& site : sites)
+            urls += fmt::format("'{}', ", site.url());
+        stage.loadLua(
+            fmt::format("require('links').connection_check = {{ {} }} return (require 'scenes.check')", urls));
+        ASSERT_TRUE(stage.runUntil(
+            [&] {
+                std::ranges::for_each(sites, &Site::serve);
+                std::this_thread::sleep_for(std::chrono::milliseconds{1});
+                return stage.shows(outcome);
+            },
+            60));
+    }
+
+    MenuStage stage{{}, 1, std::make_unique<CurlWeb>()};
+};
+
+TEST_F(OverTheWire, ALaterSiteAnswersAndTheLastIsNeverAsked) {
+    Site sites[] = {Site{}, Site{Site::busy}, Site{}, Site{Site::page}, Site{Site::page}};
+    check(sites, "Loading");
+    EXPECT_TRUE(sites[1].visited());
+    EXPECT_TRUE(sites[3].visited());
+    EXPECT_FALSE(sites[4].visited());
+    stage.awaitMenu();
+}
+
+TEST_F(OverTheWire, NoneAnswersAndPlayOfflineGetsIn) {
+    Site sites[] = {Site{}, Site{}, Site{"no web server\r\n"}, Site{}, Site{Site::busy}};
+    check(sites, "Offline");
+    EXPECT_TRUE(sites[4].visited());
+    stage.run(5);
+    stage.go("Play offline");
+    stage.awaitMenu();
+}
+
+TEST(Launch, ASceneThatFailsToLoadLeadsBackToTheMenu) {
+    MenuStage stage;
+    stage.load(R"(require("prefabs.menus.loading").screen { scene = 9999, active = true })");
+    stage.awaitMenu();
+    EXPECT_THAT(stage.takeErrors(), ElementsAre("there is no scene '9999'"));
 }
 
 TEST(Launch, ALoadingScreenCountsUpToAHundred) {

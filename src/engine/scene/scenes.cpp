@@ -106,10 +106,12 @@ void Scenes::endFrame() {
         return;
 
     const std::unique_ptr<Request> request = std::move(pending);
-    loading = {.progress = 1, .done = true};
+    loading.done = true;
     try {
         enter(request->recipe, request->data.get());
+        loading.progress = 1;
     } catch (const ContentError& error) {
+        loading.failed = true;
         world.log.error("{}", error.what());
     }
 }

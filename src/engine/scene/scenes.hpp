@@ -21,6 +21,7 @@ public:
         float progress = 0;   ///< Stays at `ready` until the scene may come in, and is 1 once it has.
         bool mayEnter = true; ///< Clear it to hold the finished scene back.
         bool done = false;
+        bool failed = false; ///< It is over, but the scene did not load.
     };
 
     explicit Scenes(World& world);
