@@ -1,3 +1,4 @@
+#include "engine/audio/audio.hpp"
 #include "engine/audio/sound_source.hpp"
 #include "engine/render/screen.hpp"
 #include "engine/ui/button.hpp"
@@ -190,6 +191,7 @@ TEST(Missions, WipingTheSaveAsksFirst) {
     MenuStage stage;
     stage.prefs().set(saved::lastMission, 9);
     stage.prefs().set(saved::coins, 500);
+    stage.prefs().set(saved::effectsSwitch, "off");
     stage.openMenu();
     for (const char* tap : {"Option", "Wipe", "Wipe question/No", "Wipe"})
         stage.go(tap);
@@ -200,6 +202,7 @@ TEST(Missions, WipingTheSaveAsksFirst) {
     stage.world.quitApp();
     EXPECT_EQ(stage.prefs().get(saved::coins), 0);
     EXPECT_FALSE(stage.get<Button>("MissionPanel1/Mission2").interactable);
+    EXPECT_EQ(stage.world.get<Audio>().listenerVolume, 1);
 }
 
 } // namespace
