@@ -48,6 +48,7 @@ void Musor::describe(Kind<Musor>& kind) {
         .required("onMonetsX", &Musor::onMonetsX)
         .handler("MonetsX", &Musor::buyCoinBonus)
         .handler("Revardshowvideo", [](Musor& shop) { shop.addRubins(1); })
+        .handler("Coinsave", &Musor::coinsave)
         .handler("DisplayMoney", &Musor::displayMoney);
 }
 
