@@ -51,6 +51,7 @@ TEST_F(InAMatch, NamesakesKeepTheirOwnScoresAndTheDeadReturn) {
         EXPECT_THAT(guest.figures(1), ElementsAre(1, 0, 0));
         EXPECT_THAT(guest.notes().deaths, ElementsAre(Pair(0, 1)));
     }
+    EXPECT_EQ(venue[1].match().getPlayerInstance("Sam")->playerID, 0);
     const double diedAt = venue.now - 0.2;
     venue.runUntil([&] { return !venue[0].match().dead; });
     EXPECT_NEAR(venue.now - diedAt, venue[0].match().respawnTime, 0.1);

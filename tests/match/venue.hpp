@@ -35,7 +35,9 @@ struct Guest : Stage {
     bool inMatch() { return static_cast<bool>(world.single<GameManager>()); }
     PlayerController& own() { return *match().ourPlayer; }
     /// This client's copy of a participant's fighter, which must be there.
-    PlayerController& fighter(int id) { return *Ref{match().fighterOf(match().getPlayerInstance(id))}; }
+    PlayerController& fighter(int id) {
+        return *Ref{match().getPlayerControllerOfPlayer(match().getPlayerInstance(id))};
+    }
     /// Kills, deaths and other score.
     std::array<int, 3> figures(int id);
     Notes& notes() { return get<Notes>("Notes"); }

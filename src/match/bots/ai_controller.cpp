@@ -33,6 +33,7 @@ void AIController::describe(Kind<AIController>& kind) {
         .required("sideGroundCheckerOffset", feeler(&Feelers::sideGroundCheckerOffset))
         .required("wallCheckerDistance", feeler(&Feelers::wallCheckerDistance))
         .field("maxFloorAngle", feeler(&Feelers::maxFloorAngle))
+        .field("worldTag", [](AIController& brain) -> std::string& { return brain.feelers.worldTag; })
         .field("pickupsTag", &AIController::pickupsTag)
         .field("spawner", &AIController::spawner);
 }
@@ -93,7 +94,7 @@ void AIController::think(float dt) {
         schedule(wait, "DoStep", &AIController::decide);
     }
     if (player->health < std::exchange(lastHp, player->health))
-        doIdle = false;
+        gotHurt();
 
     doShoot = doMeleeAttack = false;
     if (nearestPlayer && !nearestPlayer->isDead)

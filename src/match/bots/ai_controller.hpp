@@ -14,6 +14,8 @@ public:
 
     /// Sees to it that the bot has a spawner.
     void initializeBot(int id);
+    /// Ends its idling.
+    void gotHurt() { doIdle = false; }
 
     void loaded() override;
     void start() override;

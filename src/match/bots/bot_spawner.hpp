@@ -10,7 +10,7 @@ class BotSpawner : public net::NetworkComponent {
 public:
     void frame(float) override {
         GameManager& match = GameManager::of(*this);
-        if (match.fighterOf(match.getPlayerInstance(botId)))
+        if (match.getPlayerControllerOfPlayer(match.getPlayerInstance(botId)))
             goneSince.reset();
         else if (!goneSince)
             goneSince = network().time();

@@ -6,7 +6,7 @@
 namespace cinder::match {
 namespace {
 
-constexpr float probeSpacing = 0.25f;
+constexpr float probeSpacing = 0.05f;
 constexpr float ankle = 0.1f; ///< Rays start this far above the soles, to be clear of the floor.
 constexpr Vec2 up{0, 1}, down{0, -1};
 
@@ -77,9 +77,16 @@ float Walker::towards(float x) const {
 }
 
 std::optional<Hit> Walker::feel(Vec2 offset, Vec2 direction, float length) const {
+    for (const Hit& hit : cast(offset, direction, length))
+        if (hit.hasTag(feelers.worldTag) || (hit.hasTag("") && feelers.worldTag == "Untagged"))
+            return hit;
+    return {};
+}
+
+std::vector<Hit> Walker::cast(Vec2 offset, Vec2 direction, float length) const {
     const Physics& physics = fighter.world().get<Physics>();
-    return physics.castRay(fighter.position() + up * ankle + offset, direction, length,
-                           {physics.layers({groundLayer}), false});
+    return physics.castRayAll(fighter.position() + up * ankle + offset, direction, length,
+                              {physics.layers({groundLayer}), false});
 }
 
 bool Walker::isFloor(const std::optional<Hit>& hit) const {
@@ -99,7 +106,7 @@ bool Walker::canJumpGap() const {
 
 bool Walker::wallAhead() const {
     for (float y = 0; y < height; y += probeSpacing)
-        if (feel({0, y}, {side, 0}, feelers.wallCheckerDistance))
+        if (!cast({0, y}, {side, 0}, feelers.wallCheckerDistance).empty())
             return true;
     return false;
 }

@@ -12,6 +12,7 @@ struct Feelers {
     float sideGroundCheckerOffset = 0;
     float wallCheckerDistance = 0;
     float maxFloorAngle = 40;
+    std::string worldTag = "Untagged"; ///< Of the ground that it trusts to stand on. Anything solid is a wall.
 };
 
 /// Walks and jumps a fighter towards a point by feel alone, with rays for the ground, gaps, walls and landings. It
@@ -31,6 +32,7 @@ private:
     float towards(float x) const;
 
     std::optional<Hit> feel(Vec2 offset, Vec2 direction, float length) const;
+    std::vector<Hit> cast(Vec2 offset, Vec2 direction, float length) const;
     bool isFloor(const std::optional<Hit>& hit) const;
     bool groundAt(float reach) const;
     bool canJumpGap() const;

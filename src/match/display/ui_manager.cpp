@@ -80,7 +80,7 @@ void UIManager::frame(float dt) {
 }
 
 void UIManager::showClock(float dt) {
-    const int seconds = gm->elapsedTime >= gm->gameLength ? 0 : static_cast<int>(gm->remainingTime);
+    const int seconds = gm->remainingGameTime();
     gameTimerText->setText(fmt::format("{}:{:02}", seconds / 60, seconds % 60));
     if (!gm->gameStarted)
         return;

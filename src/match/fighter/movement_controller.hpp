@@ -16,6 +16,8 @@ public:
     void setVelocity(Vec2 velocity);
     void setPosition(Vec2 position);
 
+    /// From -1 to 1; it holds until the next.
+    void inputMovement(float x) { inputX = x; }
     /// Returns false unless it stands on something that can be jumped from.
     bool jump();
     /// Sends it upwards at that speed.
@@ -29,7 +31,6 @@ public:
     void drawMarks(Marks& marks) const override;
 
     float moveSpeed = 0, jumpForce = 0;
-    float inputX = 0;
     bool isMine = false;
     bool isGrounded = false;
 
@@ -40,6 +41,7 @@ private:
     Vec2 groundCheckerOffset{0};
     Ref<Body> rg;
 
+    float inputX = 0;
     float movement = 0; ///< The input that the body follows. In the air it dies away slowly.
     float riseLeft = 0; ///< Seconds until the top of a jump.
     bool allowJump = false;

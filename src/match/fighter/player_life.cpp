@@ -58,7 +58,7 @@ void PlayerController::carryOn(float dt) {
         mousePos = glm::mix(mousePos, nMousePos, std::min(1.0f, dt * aimCatchUp));
 
     trailing *= std::exp(-dt * glideCatchUp);
-    movementController->inputX = xInput;
+    movementController->inputMovement(xInput);
     noticeLanding();
     weaponHandler->setActive(!meleeWeapon->isAttacking());
     takeAim();

@@ -37,16 +37,20 @@ void Portal::triggerEnded(const Contact& contact) {
 
 void Portal::triggerPortal(int playerID) {
     const GameManager& match = GameManager::of(*this);
-    PlayerController* fighter = match.fighterOf(match.getPlayerInstance(playerID));
+    PlayerController* fighter = match.getPlayerControllerOfPlayer(match.getPlayerInstance(playerID));
     if (!fighter || exit.empty())
         return logDropped(*this, "a passage of participant", playerID);
-    match.pooler->spawn(portalEnterVFX, arrivalPoint());
-    // Each client draws for itself, and the fighter's stream soon brings its copies to the right one.
-    anyOf(exit, world().random)->arrive(*fighter);
-    onPlayerEnter.raise(*fighter);
+    doEnterPortal(*fighter);
 }
 
-void Portal::arrive(PlayerController& fighter) {
+void Portal::doEnterPortal(PlayerController& fighter) {
+    GameManager::of(*this).pooler->spawn(portalEnterVFX, arrivalPoint());
+    // Each client draws for itself, and the fighter's stream soon brings its copies to the right one.
+    anyOf(exit, world().random)->doPortalArrive(fighter);
+    onPlayerEnter.raise(fighter);
+}
+
+void Portal::doPortalArrive(PlayerController& fighter) {
     if (fighter.isMine())
         arriving.emplace_back(fighter);
     fighter.teleport(arrivalPoint());

@@ -26,7 +26,8 @@ public:
 
 private:
     void triggerPortal(int playerID);
-    void arrive(PlayerController& fighter);
+    void doEnterPortal(PlayerController& fighter);
+    void doPortalArrive(PlayerController& fighter);
 
     Vec3 exitPoint{0};
     std::string portalEnterVFX, portalExitVFX; ///< The names of pools.

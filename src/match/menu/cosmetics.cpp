@@ -1,5 +1,7 @@
 // The wardrobe: it shows hats and the chosen fighter, and changes nothing in a match.
 
+#include "match/menu/cosmetics.hpp"
+
 #include "engine/ui/image.hpp"
 #include "match/fighter/player_controller.hpp"
 #include "match/list.hpp"
@@ -7,13 +9,6 @@
 
 namespace cinder::match {
 namespace {
-
-/// An entry without an icon is an empty place.
-struct CosmeticItemData {
-    static void describe(Record<CosmeticItemData>& record) { record.optional("icon", &CosmeticItemData::icon); }
-
-    Picture icon;
-};
 
 /// What the player owns.
 class SampleInventory : public Component {

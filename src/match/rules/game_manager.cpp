@@ -118,7 +118,7 @@ void GameManager::announceRankings() {
 
 // Fighters.
 
-PlayerController* GameManager::fighterOf(const Participant& participant) const {
+PlayerController* GameManager::getPlayerControllerOfPlayer(const Participant& participant) const {
     // The newest, should a fallen one still be lying there.
     const auto found = std::find_if(playerControllers.rbegin(), playerControllers.rend(),
                                     [&](const PlayerController* each) { return each->playerInstance == participant; });
@@ -140,7 +140,7 @@ void GameManager::spawnBot(int botID) {
 
 void GameManager::spawnMissingBots() {
     for (const Participant& participant : participants.all())
-        if (network().isMaster() && participant->isBot && !fighterOf(participant))
+        if (network().isMaster() && participant->isBot && !getPlayerControllerOfPlayer(participant))
             spawnBot(participant->playerID);
 }
 
@@ -172,7 +172,7 @@ KillData GameManager::multikillRow(int kills) const {
 void GameManager::someoneDied(const Participant& dying, Participant killer) {
     if (!killer)
         killer = dying;
-    PlayerController* victor = killer == dying ? nullptr : fighterOf(killer);
+    PlayerController* victor = killer == dying ? nullptr : getPlayerControllerOfPlayer(killer);
     const int inARow = victor ? victor->countKill() : 0;
     participants.noteDeath(dying, killer, inARow >= 2 ? multikillRow(inARow).bonusScore : 0);
     // Once the rankings are on their way, the scores must stay as they were ranked.

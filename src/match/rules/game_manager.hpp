@@ -34,11 +34,13 @@ public:
 
     /// Null if there is none.
     Participant getPlayerInstance(int playerID) const { return participants.find(playerID); }
+    /// The first of that name. Names are not unique, so nothing that scores may go by them.
+    Participant getPlayerInstance(std::string_view playerName) const { return participants.find(playerName); }
     /// Humans, then bots.
     const std::vector<Participant>& getPlayerList() const { return participants.all(); }
     std::vector<Participant> sortPlayersByScore() const { return participants.ranked(); }
     /// The participant's fighter, alive or just fallen, or null.
-    PlayerController* fighterOf(const Participant& participant) const;
+    PlayerController* getPlayerControllerOfPlayer(const Participant& participant) const;
     /// The arena, which is shown from the manager's start on.
     GameMap& map() const { return *maps.at(static_cast<std::size_t>(chosenMap)); }
     /// For so many kills in a row; the last row for any more.
@@ -47,6 +49,8 @@ public:
     bool playing() const { return gameStarted && !isGameOver; }
     /// Seconds until the countdown ends.
     float countdown() const { return static_cast<float>(gameStartsIn - network().time()); }
+    /// In whole seconds.
+    int remainingGameTime() const { return static_cast<int>(remainingTime); }
     bool isMenuShown() const { return ui && ui->isMenuShown(); }
 
     /// Called on every client. Without a killer, the death is the fighter's own doing.

@@ -72,9 +72,14 @@ Participant Participants::find(int playerID) const {
     return found == roster.end() ? nullptr : *found;
 }
 
+Participant Participants::find(std::string_view playerName) const {
+    const auto found = std::ranges::find(roster, playerName, &PlayerInstance::playerName);
+    return found == roster.end() ? nullptr : *found;
+}
+
 std::vector<Participant> Participants::ranked() const {
     std::vector<Participant> sorted = roster;
-    std::ranges::stable_sort(sorted, std::greater{}, &PlayerInstance::score);
+    std::ranges::stable_sort(sorted, PlayerSorter{});
     return sorted;
 }
 
@@ -97,13 +102,13 @@ void Participants::settle(net::Network& network) {
         } else {
             ++death.killer->kills;
             death.killer->otherScore += death.bonus;
-            publish(*death.killer, network);
+            uploadStats(*death.killer, network);
         }
-        publish(*death.victim, network);
+        uploadStats(*death.victim, network);
     }
 }
 
-void Participants::publish(const PlayerInstance& participant, net::Network& network) const {
+void Participants::uploadStats(const PlayerInstance& participant, net::Network& network) const {
     if (participant.isBot) {
         std::vector<Vec3> scores;
         for (const Participant& each : roster)

@@ -15,6 +15,7 @@ public:
     const std::vector<Participant>& all() const { return roster; }
     /// Null if there is none.
     Participant find(int playerID) const;
+    Participant find(std::string_view playerName) const;
     /// Best first; equals stay in roster order.
     std::vector<Participant> ranked() const;
     /// There are two or more, and all have the same score.
@@ -34,7 +35,7 @@ private:
     };
 
     void takeIn(std::vector<Participant>& into, const PlayerInstance& published, bool keepScore);
-    void publish(const PlayerInstance& participant, net::Network& network) const;
+    void uploadStats(const PlayerInstance& participant, net::Network& network) const;
 
     std::vector<Participant> roster;
     std::map<Participant, int> deathsSeen;

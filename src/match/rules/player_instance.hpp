@@ -20,4 +20,9 @@ struct PlayerInstance {
 /// Shared, so that a shot in flight outlives a shooter who leaves the room.
 using Participant = std::shared_ptr<PlayerInstance>;
 
+/// The order of the rankings: the higher score comes first.
+struct PlayerSorter {
+    bool operator()(const Participant& a, const Participant& b) const { return a->score() > b->score(); }
+};
+
 } // namespace cinder::match

@@ -61,7 +61,7 @@ void Projectile::fly(float dt) {
 /// Passes through its shooter, and through pick-ups, pads and portals.
 std::optional<Hit> Projectile::sweep() const {
     const Physics& physics = world().get<Physics>();
-    const PlayerController* shooter = GameManager::of(*this).fighterOf(flight.owner);
+    const PlayerController* shooter = GameManager::of(*this).getPlayerControllerOfPlayer(flight.owner);
     const Vec2 travel = object().position() - lastPos;
     return physics.castCircle(lastPos, hitRadius, travel, glm::length(travel),
                               {.layers = physics.layers({groundLayer, fighterLayer}),

@@ -66,7 +66,7 @@ for number, hat in ipairs {
   { "flight_helmet", "#dfe9f4" }, { "horned_helmet", "#6d7889" }, { "peaked_cap", "#46587a" },
   { "bush_hat", "#d6aa68" }, { "night_helmet", "#4a5340" }, { "beanie", "#e2b23e" },
 } do
-  hats[number] = { icon = figure.pictures { headgear = hat[1], hat = hat[2] }.headgear }
+  hats[number] = { itemType = "Hat", icon = figure.pictures { headgear = hat[1], hat = hat[2] }.headgear }
 end
 
 --- Two objects, which the scene keeps shown.
