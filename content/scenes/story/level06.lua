@@ -42,7 +42,7 @@ return kit.mission {
   kit.gun { "Compactxm8", at = 408 },
 
   -- The depot: a van from the right, a van from the left, and a lorry.
-  gantry, kit.barrel(451), kit.barrel(433), kit.gun { "P2000", on = gantry },
+  gantry, kit.barrel(451), kit.barrel(433), kit.gun { "P2000", at = 463 },
   kit.combat_zone {
     at = 420, kind = "AICANVASFurg", key = foreman,
     groups = {

@@ -49,7 +49,7 @@ return kit.mission {
   kit.sign { at = 323, kind = "pit" }, kit.gun { "Compactxm8", at = 364 },
 
   -- Hold the bandstand through three drops, and bring down the helicopter that calls them in.
-  stage, kit.barrel(384), kit.barrel(414), kit.gun { "P2000", on = stage },
+  stage, kit.barrel(384), kit.barrel(414), kit.gun { "P2000", at = 418 },
   kit.combat_zone {
     at = 375, kind = "AICANVAS0", key = spotter,
     groups = {
