@@ -97,7 +97,7 @@ end
 
 --- Tells a stand-in player to go to a position on its way, and to stay there for so many seconds.
 function Level:visit(position, seconds)
-  self:fix { name = "Visit", position = position, components = { { "RouteMark", wait = seconds } } }
+  return self:fix { name = "Visit", position = position, components = { { "RouteMark", wait = seconds } } }
 end
 
 --- Keeps scenery away from `width` units around `x`.
