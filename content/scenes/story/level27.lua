@@ -1,0 +1,79 @@
+-- A frozen depot on the way to the front. Some of its crates are only crates, and the others get up and walk.
+local kit = require "prefabs.kit"
+local pass = require "prefabs.pass"
+local foes, ground = kit.foes, kit.ground
+
+local function packed(x, robot, when)
+  return pass.sleeper { at = x, inside = "crate", when = when, robot or foes.sentry_robot() }
+end
+
+local office = kit.building { at = 118, width = 16, height = 9, blank = true }
+local shelf = kit.platform { at = 152, width = 12, height = 4.2 }
+local loading_bay = kit.building { at = 228, width = 24, height = 9, blank = true }
+local high_shelf = kit.platform { at = 344, width = 14, height = 6 }
+local lockers = kit.building { at = 404, width = 30, height = 8, blank = true }
+local vault = kit.building { at = 494, width = 26, height = 10, blank = true }
+local prototype = foes.juggernaut { health = 800, brain = { CurAmmo = 0 } }
+
+return kit.mission {
+  number = 27, theme = kit.themes.snow.depot,
+  name = { "Cold Storage", "Холодный склад", "Cámara frigorífica", "Das Kühlhaus", "Câmara fria" },
+  ground = {
+    ground.flat(270), ground.step_up(3), ground.flat(14), ground.pit(26, true), ground.flat(56), ground.step_down(3),
+    ground.flat(190),
+  },
+  landmarks = { { "big_crate", 26 }, { "forklift", 36 }, { "big_crate", 84 }, { "big_crate", 200 },
+    { "forklift", 258, mirrored = true }, { "big_crate", 322 }, { "generator", 440 } },
+  scenery_gap = 2,
+  kit.mist { colour = "#d8f8ff38" },
+
+  -- Goods in. One crate wakes; then one that he has already passed.
+  packed(52, nil, 32), packed(64, nil, 70), packed(98, nil, 76), kit.loose_crate(78),
+  office, kit.fan { at = 124, up = 6.5, size = 0.7 }, kit.door { at = 116, foes.sentry_robot() },
+  kit.ambush { at = 96, foes.roof_gunner { on = office, at = 113 }, foes.guard(), foes.sentry_robot() },
+
+  -- The aisles, with a burst coolant main.
+  kit.gas { at = 138, valve = 132 }, shelf, kit.barrel(162),
+  pass.sleeper { on = shelf, at = 154, inside = "crate", when = 138, foes.sentry_robot() },
+  packed(166, nil, 142), packed(172, foes.strider_robot(), 148),
+  kit.crate { at = 180, kit.grenades() }, kit.gun { "Compactxm8", at = 186 },
+
+  -- The loading bay: a whole consignment, and its escort.
+  loading_bay, kit.barrel(218),
+  kit.combat_zone {
+    at = 194, kind = "AICANVAS7", key = foes.strider_robot { at = 234, from = "door" },
+    groups = {
+      { packed(213), packed(223), foes.guard(), foes.roof_gunner { on = loading_bay, at = 220 } },
+      { foes.sentry_robot { at = 227, from = "door" }, foes.commando() },
+      { packed(206), foes.sentry_robot(), foes.grenadier { at = 224, from = "above" } },
+      { foes.sentry_robot { at = 212, from = "above" } },
+    },
+  },
+  kit.gun { "Compactxm8", at = 250 },
+
+  -- Over the brine tank on the goods tray, and out by a gate that must be held open under fire.
+  kit.sign { at = 280, kind = "pit" }, kit.lift { at = 288, to = 306, width = 8, speed = 4, weighted = true },
+  packed(316, nil, 292), high_shelf, kit.crates { at = 333, stack = { 1 } },
+  kit.ambush { at = 316, foes.sniper { on = high_shelf, at = 340 }, foes.kneeling_gunner(338) },
+  packed(350, foes.strider_robot(), 328), kit.gate { at = 362, plate = 356 },
+  kit.ambush { at = 354, foes.hook_fighter { at = 335, from = "above" } },
+  kit.crate { at = 372, kit.grenades() }, kit.gun { "Compactxm8", at = 378 },
+
+  -- Three lockers in a row.
+  lockers, kit.door { at = 395, when = 378, foes.sentry_robot() },
+  kit.door { at = 404, when = 384, foes.strider_robot() }, kit.door { at = 413, when = 390, foes.missile_robot() },
+  packed(426, nil, 404), packed(434, nil, 410),
+  kit.gun { "Compactxm8", at = 452 },
+
+  -- The vault, and what the rest was packed around.
+  vault, kit.fan { at = 486, up = 7.5, size = 0.7 }, kit.platform { at = 476, width = 8 }, kit.barrel(486),
+  kit.combat_zone {
+    at = 460, kind = "AICANVAS6", key = prototype,
+    groups = {
+      { packed(480), packed(488), foes.strider_robot { at = 495, from = "door" } },
+      { packed(470), foes.missile_robot() },
+      { foes.sentry_robot(), kit.gun { "Compactxm8", at = 466 } },
+      { kit.after { delay = 5, prototype } },
+    },
+  },
+}
