@@ -8,6 +8,7 @@ local pump_house = kit.building { at = 186, width = 16, height = 8, blank = true
 local far_gantry = kit.platform { at = 324, width = 10, height = 4 }
 local manifold = kit.platform { at = 368, width = 10, height = 4 }
 local station = kit.building { at = 459, width = 16, height = 9, blank = true }
+local foreman = foes.heavy_gunner()
 local pickup = foes.gas_pickup { at = 455, from = "right" }
 
 return kit.mission {
@@ -51,8 +52,11 @@ return kit.mission {
     kit.after { delay = 1.5, foes.commando { from = "left" } } },
   manifold, kit.barrel(372),
   kit.ambush { at = 346, foes.heavy_gunner(370), foes.sniper { on = manifold }, foes.flamer(364), foes.grenadier() },
-  kit.van { at = 398, kind = "GoFurg5", foes.commando(), foes.flamer(), foes.heavy_gunner() },
-  kit.gun { "Compactxm8", at = 412 },
+
+  -- An armed van, whose gun cannot be silenced: the sandbags are the place to wait for its passengers.
+  kit.cover { at = 382, kind = "sandbags" },
+  kit.van { at = 398, kind = "GoFurg5", foes.commando(), foes.rifleman(), foreman },
+  kit.barrier { at = 407, key = foreman }, kit.gun { "Compactxm8", at = 412 },
 
   -- The pumping station and its gas pickup.
   station, kit.platform { at = 436, width = 9, height = 4 }, kit.fuel_drum(448),

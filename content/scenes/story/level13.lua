@@ -4,15 +4,19 @@ local sets = require "prefabs.desert_sets"
 local foes, ground = kit.foes, kit.ground
 
 local pace = 8 -- of the convoy; the car does 14
+local spacing = 17
 
---- A vehicle of the convoy, which comes into sight as the car reaches `when`, and drives on as far as `to`.
-local function wagon(foe, when, to, kind)
-  return kit.journey { foe, when = when, from = when + 46, to = to, speed = pace, kind = kind }
+--- Vehicles nose to tail, listed from the rear, that set off as the car reaches `when`. The first stops at `to`.
+local function column(when, to, vehicles)
+  local journeys = {}
+  for number, foe in ipairs(vehicles) do
+    journeys[number] = kit.journey { foe, when = when, speed = pace, kind = foe.helper == "tanker" and "GoFurg8" or nil,
+      from = when + 46 + (number - 1) * spacing, to = to - (#vehicles - number) * spacing }
+  end
+  return journeys
 end
 
-local function tanker(when, to, rider)
-  return wagon(foes.tanker { crew = { rider } }, when, to, "GoFurg8")
-end
+local function tanker(rider) return foes.tanker { crew = { rider } } end
 
 local rearguard = foes.convoy_carrier { at = 436, speed = 0, health = 3500, crew = { foes.carrier_grenadier() } }
 local leader = foes.convoy_tank { at = 1030, speed = 0, health = 2400, crew = { foes.rider_gunner() } }
@@ -33,13 +37,11 @@ return kit.mission {
 
   -- Stragglers, and drums that have fallen off the back.
   kit.ambush { at = 50, foes.rifleman(104), foes.rifleman(110) }, kit.fuel_drum(116),
-  tanker(100, 330, foes.rider_rifleman()),
+  column(90, 250, { tanker(foes.rider_rifleman()) }),
 
   -- The tail of the convoy.
-  wagon(foes.escort_car(), 170, 400), tanker(190, 400, foes.rider_gunner()),
-  kit.ambush { at = 250, foes.gun_truck { crew = { foes.rider_commando() } } },
-  tanker(290, 410, foes.rider_grenadier()),
-  kit.crash { when = 340, from = 400, to = 376 },
+  column(160, 404, { foes.escort_car(), tanker(foes.rider_gunner()), tanker(foes.rider_grenadier()) }),
+  kit.crash { when = 350, from = 410, to = 386 },
 
   -- A carrier holds the filling station.
   kit.fuel_drum(420), kit.ambush { at = 390, foes.bazooka(446), foes.kneeling_gunner(424) },
@@ -47,10 +49,12 @@ return kit.mission {
 
   -- Over the jump, and into the middle of the convoy as it makes for the bridge.
   kit.ambush { at = 500, foes.gun_trolley { at = 560, speed = 3 }, foes.rifleman(566) },
-  wagon(foes.convoy_tank { health = 2000 }, 560, 800), tanker(600, 820, foes.rider_gunner()),
-  wagon(foes.convoy_helicopter { health = 1800 }, 680, 960),
-  wagon(foes.escort_car(), 750, 960), tanker(775, 950, foes.rider_grenadier()),
-  tanker(850, 980, foes.rider_gunner()), tanker(890, 996, foes.rider_commando()),
+  column(560, 830, { foes.convoy_tank { health = 2000 }, tanker(foes.rider_gunner()) }),
+  column(690, 940, { foes.convoy_helicopter { health = 1800 } }),
+  kit.ambush { at = 736, foes.gun_truck { crew = { foes.rider_commando() } } },
+  column(770, 996, {
+    foes.escort_car(), tanker(foes.rider_grenadier()), tanker(foes.rider_gunner()), tanker(foes.rider_commando()),
+  }),
 
   -- The head of it turns to fight at the depot's gate.
   kit.fuel_drum(1006), kit.ambush { at = 980, foes.bazooka(1040), foes.heavy_gunner(1020) },

@@ -38,7 +38,8 @@ local stand = {
   },
   kit.journey { truck, from = 438, to = 410, speed = 9, arrival = barrage },
   kit.phase { of = truck, left = 0.8, foes.rifleman(), foes.flamer { from = "left" } },
-  kit.phase { of = truck, left = 0.5, foes.para_rifleman(394), foes.hook_fighter() },
+  kit.phase { of = truck, left = 0.5, foes.para_rifleman(394), foes.hook_fighter(),
+    kit.gun { "Compactxm8", at = 390 } },
   kit.phase { of = truck, left = 0.25, kit.blaze { at = 412, up = 3 }, kit.napalm(402),
     foes.commando { at = 375, from = "above" } },
   kit.phase { of = truck, sets.cook_off { 416, 404, 422, 392, 428 } },
@@ -65,7 +66,7 @@ return kit.mission {
 
   -- A glimpse of the truck, which backs away behind its rearguard.
   kit.take_off { foes.rocket_truck { asleep = true }, from = 152, to = 236, speed = 13, when = 126 },
-  kit.ambush { at = 120, foes.kneeling_gunner(140), foes.rocketeer(144) },
+  kit.ambush { at = 120, foes.kneeling_gunner(140), foes.rocketeer(144), foes.commando() },
   kit.gun { "Compactxm8", at = 152 },
 
   -- Its magazine, and what is left of its escort.
@@ -82,7 +83,7 @@ return kit.mission {
   -- A lorry load of rockets does not make it, and the ridge is held to the last.
   kit.crash { foes.lorry(), when = 210, from = 260, to = 240 },
   kit.salvo { 262, 270, 278, 286, when = 240, kind = "FlyRaceta07" }, ridge_post,
-  kit.ambush { at = 280, foes.kneeling_gunner { on = ridge_post }, foes.heavy_gunner(304), foes.grenadier(310),
+  kit.ambush { at = 280, foes.kneeling_gunner { on = ridge_post }, foes.heavy_gunner(300), foes.grenadier(310),
     foes.hook_fighter { from = "left" } },
 
   -- A quiet stretch, and all that the hero can carry.
