@@ -40,7 +40,7 @@ return kit.mission {
   -- The apron: the ground crews turn out of the hangars.
   kit.fuel_drum(196), kit.platform { at = 180, width = 8, height = 4 },
   kit.combat_zone {
-    at = 160, kind = "AICANVAS5", key = foes.gun_truck { at = 197, from = "right" },
+    at = 160, kind = "AICANVASFurg2", key = foes.gun_truck { at = 197, from = "right" },
     groups = {
       { foes.commando { at = 192, from = "doorway" }, kit.bombing_run { 184, 176, 168 } },
       { foes.rifleman { at = 168, from = "doorway" } },

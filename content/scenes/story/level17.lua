@@ -27,7 +27,7 @@ return kit.mission {
   kit.mist { colour = "#e8b87870" },
 
   -- The trolley catches only a car that dawdles; the others overshoot into its line of fire.
-  chase(foes.pursuit_trolley(), 40, 408, 13.5),
+  chase(foes.pursuit_trolley(), 40, 408, 13.5, "GoFurg004"),
   chase(foes.pursuit_car(), 120, 408, 19),
   kit.ambush { at = 170, foes.rifleman(220), foes.grenadier(232) },
   chase(foes.pursuit_helicopter(), 220, 408, 17),

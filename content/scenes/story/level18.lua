@@ -42,12 +42,12 @@ return kit.mission {
   -- A table of rock, wide enough for them to land on.
   kit.platform { at = 198, width = 8, height = 4 }, kit.barrel(208),
   kit.combat_zone {
-    at = 176, width = 44, kind = "AICANVAS2", key = sergeant,
+    at = 176, width = 44, kind = "AICANVAS3", key = sergeant,
     groups = {
       { kit.airdrop { at = 204, foes.heavy_gunner(), foes.commando(), foes.rocketeer(), foes.hook_fighter(),
         foes.commando(), sergeant } },
-      { foes.scout_helicopter { at = 212, from = "right", up = 10 }, foes.para_grenadier(184) },
-      { kit.after { delay = 4, foes.para_rifleman(182), foes.commando { at = 179, from = "above" } } },
+      { foes.scout_helicopter { at = 212, from = "right", up = 10 }, foes.para_grenadier(184),
+        kit.after { delay = 4, foes.para_rifleman(182), foes.commando { at = 179, from = "above" } } },
     },
   },
   kit.gun { "M4a1", at = 226 },
