@@ -72,7 +72,7 @@ return kit.mission {
     groups = {
       { foes.commando { at = 502, from = "door" }, foes.roof_gunner { on = laboratory, at = 500 }, runner "left",
         runner "left", risen(486), kit.after { delay = 2.5, runner "right", runner "right", dropping(480) } },
-      { frozen(475, foes.zombie_runner()), frozen(485, foes.zombie_runner()), runner "right", foes.heavy_gunner() },
+      { frozen(475, foes.zombie_runner()), frozen(485, foes.zombie_runner()), runner "right" },
       { runner "left", dropping(494), dropping(504) },
       { dropping(488), risen(482), kit.after { delay = 3, warden, foes.commando(), runner "right" } },
     },

@@ -36,7 +36,7 @@ return kit.mission {
   -- The street, where they are waiting behind the doors and under the snow.
   inn, kit.door { at = 178, foes.commando() }, kit.barrel(168),
   kit.ambush { at = 152, foes.roof_gunner { on = inn, at = 171 }, foes.guard { at = 164, from = "below" },
-    foes.commando { at = 144, from = "below" } },
+    foes.hook_fighter { at = 144, from = "below" } },
   sighting { when = 184, at = 206, foes.commando { at = 212, from = "below" }, foes.hook_fighter(), foes.patrol_car(),
     foes.commando(), foes.hook_fighter { from = "left" } },
   kit.gun { "Compactxm8", at = 230 },

@@ -13,7 +13,7 @@ local loading_bay = kit.building { at = 228, width = 24, height = 9, blank = tru
 local high_shelf = kit.platform { at = 344, width = 14, height = 6 }
 local lockers = kit.building { at = 404, width = 30, height = 8, blank = true }
 local vault = kit.building { at = 494, width = 26, height = 10, blank = true }
-local prototype = foes.juggernaut { health = 800, brain = { CurAmmo = 0 } }
+local prototype = foes.juggernaut { brain = { CurAmmo = 0 } }
 
 return kit.mission {
   number = 27, theme = kit.themes.snow.depot,
@@ -34,6 +34,7 @@ return kit.mission {
 
   -- The aisles, with a burst coolant main.
   kit.gas { at = 138, valve = 132 }, shelf, kit.barrel(162),
+  kit.ambush { at = 146, foes.sentry_robot { at = 164, from = "above" } },
   pass.sleeper { on = shelf, at = 154, inside = "crate", when = 138, foes.sentry_robot() },
   packed(166, nil, 142), packed(172, foes.strider_robot(), 148),
   kit.crate { at = 180, kit.grenades() }, kit.gun { "Compactxm8", at = 186 },
@@ -61,8 +62,9 @@ return kit.mission {
 
   -- Three lockers in a row.
   lockers, kit.door { at = 395, when = 378, foes.sentry_robot() },
-  kit.door { at = 404, when = 384, foes.strider_robot() }, kit.door { at = 413, when = 390, foes.missile_robot() },
+  kit.door { at = 404, when = 384, foes.strider_robot() }, kit.door { at = 413, when = 390, foes.missile_robot(), foes.sentry_robot() },
   packed(426, nil, 404), packed(434, nil, 410),
+  kit.ambush { at = 412, foes.sentry_robot { at = 420, from = "above" }, foes.strider_robot() },
   kit.gun { "Compactxm8", at = 452 },
 
   -- The vault, and what the rest was packed around.
@@ -72,7 +74,7 @@ return kit.mission {
     groups = {
       { packed(480), packed(488), foes.strider_robot { at = 495, from = "door" } },
       { packed(470), foes.missile_robot() },
-      { foes.sentry_robot(), kit.gun { "Compactxm8", at = 466 } },
+      { foes.sentry_robot { at = 478, from = "above" }, foes.strider_robot(), kit.gun { "Compactxm8", at = 466 } },
       { kit.after { delay = 5, prototype } },
     },
   },

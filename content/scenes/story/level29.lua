@@ -78,6 +78,7 @@ return kit.mission {
   },
 
   -- Rockets chase him to the van.
-  kit.salvo { 512, 520, 528, when = 516 }, kit.ambush { at = 520, foes.commando(), foes.hook_fighter() },
+  kit.salvo { 512, 520, 528, when = 516 },
+  kit.ambush { at = 520, foes.commando(), foes.hook_fighter(), foes.commando { at = 536, from = "above" } },
   kit.finish { at = 566, kind = "ControlLevel6" },
 }

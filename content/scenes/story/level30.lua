@@ -44,7 +44,7 @@ return kit.mission {
   pass.lightning,
 
   -- The ridge, in the open.
-  strafing(20), kit.ambush { at = 60, foes.kneeling_gunner(84), foes.rocketeer(90), foes.commando(94) },
+  strafing(38), kit.ambush { at = 64, foes.kneeling_gunner(88), foes.rocketeer(93), foes.commando(97) },
   kit.sign { at = 99, kind = "pit" }, kit.paratroopers { at = 96, foes.para_rifleman(120), foes.para_grenadier(138) },
 
   -- The refuge hut.
