@@ -88,9 +88,11 @@ return piece.helper("lift", "at up to rise width speed once weighted children lo
     local rotor = fan(0)
     mover.enabled = false
     parts.add(platform, "children", rotor)
-    -- It feels the hero through a whole jump, so that it does not stop under him while he flies on.
+    -- It feels the hero through a whole jump, so that it does not stop under him while he flies on; but not over its
+    -- near end, or it would leave as he jumps aboard.
     parts.add(platform, "components", {
-      { "BoxCollider", trigger = true, size = { width, 7 }, offset = { 0, 3.6 } }, { "ONANIM2", anim = ref(rotor) },
+      { "BoxCollider", trigger = true, size = { width, 1 }, offset = { 0, 0.6 } },
+      { "BoxCollider", trigger = true, size = { width - 3, 7 }, offset = { 1.5, 3.6 } }, { "ONANIM2", anim = ref(rotor) },
     })
   end
   level.route:ride(from, to, width, o.once)
