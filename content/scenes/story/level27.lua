@@ -23,7 +23,7 @@ return kit.mission {
     ground.flat(190),
   },
   landmarks = { { "big_crate", 26 }, { "forklift", 36 }, { "big_crate", 84 }, { "big_crate", 200 },
-    { "forklift", 258, mirrored = true }, { "big_crate", 322 }, { "generator", 440 } },
+    { "forklift", 258, mirrored = true }, { "big_crate", 321 }, { "generator", 440 } },
   scenery_gap = 2,
   kit.mist { colour = "#d8f8ff38" },
 
@@ -36,7 +36,7 @@ return kit.mission {
   kit.gas { at = 138, valve = 132 }, shelf, kit.barrel(162),
   kit.ambush { at = 146, foes.sentry_robot { at = 164, from = "above" } },
   pass.sleeper { on = shelf, at = 154, inside = "crate", when = 138, foes.sentry_robot() },
-  packed(166, nil, 142), packed(172, foes.strider_robot(), 148),
+  packed(167, nil, 140), packed(172, foes.strider_robot(), 148),
   kit.crate { at = 180, kit.grenades() }, kit.gun { "Compactxm8", at = 186 },
 
   -- The loading bay: a whole consignment, and its escort.
@@ -53,16 +53,18 @@ return kit.mission {
   kit.gun { "Compactxm8", at = 250 },
 
   -- Over the brine tank on the goods tray, and out by a gate that must be held open under fire.
-  kit.sign { at = 280, kind = "pit" }, kit.lift { at = 288, to = 306, width = 8, speed = 4, weighted = true },
-  packed(316, nil, 292), high_shelf, kit.crates { at = 333, stack = { 1 } },
-  kit.ambush { at = 316, foes.sniper { on = high_shelf, at = 340 }, foes.kneeling_gunner(338) },
-  packed(350, foes.strider_robot(), 328), kit.gate { at = 362, plate = 356 },
+  kit.sign { at = 280, kind = "pit" }, kit.lift { at = 288, to = 306, width = 8, speed = 4, once = "ONPLATROM0" },
+  packed(315, nil, 290), packed(327, nil, 296), high_shelf, kit.crates { at = 333, stack = { 1 } },
+  kit.ambush { at = 316, foes.sniper { on = high_shelf, at = 340 }, foes.kneeling_gunner(338),
+    foes.roof_gunner { on = high_shelf, at = 347 } },
+  packed(350, foes.strider_robot(), 328),
+  kit.gate { at = 362, plate = 356 },
   kit.ambush { at = 354, foes.hook_fighter { at = 335, from = "above" } },
   kit.crate { at = 372, kit.grenades() }, kit.gun { "Compactxm8", at = 378 },
 
   -- Three lockers in a row.
   lockers, kit.door { at = 395, when = 378, foes.sentry_robot() },
-  kit.door { at = 404, when = 384, foes.strider_robot() }, kit.door { at = 413, when = 390, foes.missile_robot(), foes.sentry_robot() },
+  kit.door { at = 404, when = 384, foes.strider_robot() }, kit.door { at = 413, when = 390, foes.missile_robot() },
   packed(426, nil, 404), packed(434, nil, 410),
   kit.ambush { at = 412, foes.sentry_robot { at = 420, from = "above" }, foes.strider_robot() },
   kit.gun { "Compactxm8", at = 452 },
@@ -72,10 +74,11 @@ return kit.mission {
   kit.combat_zone {
     at = 460, kind = "AICANVAS6", key = prototype,
     groups = {
-      { packed(480), packed(488), foes.strider_robot { at = 495, from = "door" } },
-      { packed(470), foes.missile_robot() },
+      { packed(480), packed(490), foes.roof_gunner { on = vault, at = 484 },
+        foes.strider_robot { at = 495, from = "door" } },
+      { packed(470), foes.missile_robot(), foes.sentry_robot() },
       { foes.sentry_robot { at = 478, from = "above" }, foes.strider_robot(), kit.gun { "Compactxm8", at = 466 } },
-      { kit.after { delay = 5, prototype } },
+      { kit.after { delay = 2.5, prototype } },
     },
   },
 }

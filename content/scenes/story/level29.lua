@@ -14,8 +14,8 @@ return kit.mission {
   ground = {
     ground.flat(44), ground.bridge(27), ground.flat(27), ground.pit(7, true), ground.step_up(2.5), ground.flat(14),
     ground.pit(7, true), ground.step_up(2.5), ground.flat(54), ground.step_up(10), ground.flat(46),
-    ground.pit(24, true), ground.flat(106), ground.step_up(3.5), ground.flat(12), ground.pit(6, true),
-    ground.step_up(2.5), ground.flat(22), ground.step_up(11), ground.flat(220),
+    ground.pit(24, true), ground.flat(106), ground.step_up(3.5), ground.flat(18), ground.pit(6, true),
+    ground.step_up(2.5), ground.flat(16), ground.step_up(11), ground.flat(220),
   },
   landmarks = { { "fir", 4 }, { "cabin", 22 }, { "turbine", 132 }, { "turbine", 266 }, { "turbine", 290 },
     { "windsock", 438 }, { "generator", 530 } },
@@ -40,7 +40,7 @@ return kit.mission {
   kit.ambush { at = 186, foes.sniper { on = gallery }, foes.heavy_gunner(210), foes.commando(218),
     foes.guard { at = 200, from = "above" } },
   pass.sluice { at = 232, height = 12 }, pass.sluice { at = 244, height = 12 },
-  kit.lift { at = 230, to = 246, width = 8, speed = 4, weighted = true },
+  kit.lift { at = 230, to = 246, width = 8, speed = 4, once = true },
   kit.ambush { at = 232, foes.kneeling_gunner(254), foes.bazooka(259), foes.para_rocketeer(263) },
   kit.gun { "Compactxm8", at = 264 }, kit.crate { at = 270, kit.grenades() },
 
@@ -61,7 +61,7 @@ return kit.mission {
   -- The second gate, the last basin and the lift to the crest.
   kit.gate { at = 346, plate = 339 },
   kit.ambush { at = 337, foes.commando { at = 324, from = "above" }, foes.kneeling_grenadier(361) },
-  pass.sluice { at = 371, height = 9 }, kit.ambush { at = 364, foes.kneeling_gunner(386) },
+  pass.sluice { at = 377, height = 9 }, kit.ambush { at = 366, foes.kneeling_gunner(387) },
   kit.lift { at = 392.5, rise = 11, once = "ONPLATROM" },
 
   -- The crest. The officer's helicopter leaves, and his guard stays.
