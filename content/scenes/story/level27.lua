@@ -13,7 +13,7 @@ local loading_bay = kit.building { at = 228, width = 24, height = 9, blank = tru
 local high_shelf = kit.platform { at = 344, width = 14, height = 6 }
 local lockers = kit.building { at = 404, width = 30, height = 8, blank = true }
 local vault = kit.building { at = 494, width = 26, height = 10, blank = true }
-local prototype = foes.juggernaut { brain = { CurAmmo = 0 } }
+local prototype = foes.juggernaut()
 
 return kit.mission {
   number = 27, theme = kit.themes.snow.depot,
@@ -28,7 +28,7 @@ return kit.mission {
   kit.mist { colour = "#d8f8ff38" },
 
   -- Goods in. One crate wakes; then one that he has already passed.
-  packed(52, nil, 32), packed(64, nil, 70), packed(98, nil, 76), kit.loose_crate(78),
+  packed(52, nil, 32), packed(66, nil, 68), packed(98, nil, 76), kit.loose_crate(78),
   office, kit.fan { at = 124, up = 6.5, size = 0.7 }, kit.door { at = 116, foes.sentry_robot() },
   kit.ambush { at = 96, foes.roof_gunner { on = office, at = 113 }, foes.guard(), foes.sentry_robot() },
 
@@ -46,7 +46,7 @@ return kit.mission {
     groups = {
       { packed(213), packed(223), foes.guard(), foes.roof_gunner { on = loading_bay, at = 220 } },
       { foes.sentry_robot { at = 227, from = "door" }, foes.commando() },
-      { packed(206), foes.sentry_robot(), foes.grenadier { at = 224, from = "above" } },
+      { packed(206, foes.strider_robot()), foes.sentry_robot(), foes.grenadier { at = 224, from = "above" } },
       { foes.sentry_robot { at = 212, from = "above" } },
     },
   },
@@ -62,10 +62,10 @@ return kit.mission {
   kit.ambush { at = 354, foes.hook_fighter { at = 335, from = "above" } },
   kit.crate { at = 372, kit.grenades() }, kit.gun { "Compactxm8", at = 378 },
 
-  -- Three lockers in a row.
+  -- Three lockers in a row, and a crate at his back.
   lockers, kit.door { at = 395, when = 378, foes.sentry_robot() },
   kit.door { at = 404, when = 384, foes.strider_robot() }, kit.door { at = 413, when = 390, foes.missile_robot() },
-  packed(426, nil, 404), packed(434, nil, 410),
+  packed(384, nil, 388), packed(426, nil, 404), packed(434, nil, 410),
   kit.ambush { at = 412, foes.sentry_robot { at = 420, from = "above" }, foes.strider_robot() },
   kit.gun { "Compactxm8", at = 452 },
 
@@ -76,7 +76,7 @@ return kit.mission {
     groups = {
       { packed(480), packed(490), foes.roof_gunner { on = vault, at = 484 },
         foes.strider_robot { at = 495, from = "door" } },
-      { packed(470), foes.missile_robot(), foes.sentry_robot() },
+      { packed(470, foes.strider_robot()), foes.missile_robot(), foes.sentry_robot() },
       { foes.sentry_robot { at = 478, from = "above" }, foes.strider_robot(), kit.gun { "Compactxm8", at = 466 } },
       { kit.after { delay = 2.5, prototype } },
     },
