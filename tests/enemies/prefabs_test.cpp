@@ -58,6 +58,8 @@ std::vector<Foe> foes() {
                                "zombie",     "zombie_runner", "sentry_robot",  "strider_robot",  "missile_robot",
                                "juggernaut", "plasma_gunner", "para_rifleman", "para_grenadier", "para_rocketeer"})
         all.push_back({walker});
+    for (const char* robot : {"cutter_robot", "welder_robot", "walking_bomb", "forgemaster"})
+        all.push_back({robot});
     for (const char* vehicle :
          {"jeep",         "buggy",       "technical",   "gun_truck", "mortar_pickup",  "gas_pickup",
           "gatling_jeep", "patrol_car",  "escort_car",  "carrier",   "convoy_carrier", "tank",
@@ -65,7 +67,7 @@ std::vector<Foe> foes() {
           "rocket_truck", "mammoth",     "fortress"})
         all.push_back({vehicle});
     for (const char* aircraft :
-         {"scout_helicopter", "helicopter", "missile_helicopter", "convoy_helicopter", "gunship", "jet"})
+         {"scout_helicopter", "helicopter", "missile_helicopter", "convoy_helicopter", "gunship", "jet", "hunter_drone"})
         all.push_back({aircraft, {28, flying}});
     return all;
 }

@@ -60,6 +60,9 @@ local missile_helicopter = airframe("helicopter", 240, 84, {
 local gunship = airframe("gunship", 370, 110, {
   fittings = { rotor(-104, 84), rotor(136, 104), gun("mortar", -116, -48, 10, 76, 0.8), pylon(10, -50, "Muzzle2") },
 })
+local hunter = airframe("hunter", 100, 64, {
+  fittings = { rotor(-46, 32, 0.26), rotor(46, 32, 0.26), gun("gatling", 0, -26, 32, 68, 0.55) },
+})
 local transport = airframe("transport", 220, 96, { fittings = { rotor(0, 78, 1.1), tail_rotor(206, 56) } })
 local bomber = plane("bomber", 300, 64, { propeller(-78, -10), { name = "Muzzle", position = px(18, -36) } })
 local jet = plane("jet", 300, 60, { afterburner(152, 0), pylon(10, -34) })
@@ -126,6 +129,10 @@ return enemy.prefabs({
   helicopter = {
     frame = gun_helicopter, hp = 3000, attack = 21, speed = 6, lasts = 2.5,
     brain = strafer("CONTROLHELL", 3), health = health("HEALVERT", "remhumvee"),
+  },
+  hunter_drone = {
+    frame = hunter, hp = 500, attack = 18, speed = 8, lasts = 2.5,
+    brain = strafer("CONTROLHELL", 3, 12), health = health("HEALVERT", "remhumvee"),
   },
   missile_helicopter = merge(armed, {
     paint = paints.night, brain = dropper("CONTROLHELL3", shots.air_missile, 2),

@@ -3,48 +3,13 @@ local arms = require "prefabs.enemies.arms"
 local effects = require "prefabs.effects"
 local enemy = require "prefabs.enemies.enemy"
 local figure = require "prefabs.figure"
+local melee = require "prefabs.enemies.melee"
 local order = require "prefabs.order"
 local parts = require "prefabs.enemies.parts"
 local soldier = require "prefabs.enemies.soldier"
 
 local merge, px, mortal = parts.merge, parts.px, arms.mortal
-
---- Keys that show something from one time to another.
-local function between(from, to)
-  return { shown = { { 0, false }, { from, true }, { to, false } } }
-end
-
---- The blast that takes the place of a body.
-local function bang(blast, children)
-  return {
-    name = "Bang", active = false, position = { 0, 2 }, children = { blast, children },
-    components = { { "WhenShown", calls = { { hide = ref "HitBox" }, { hide = ref "Bar" } } } },
-  }
-end
-
---- The reach of a blow, with its arc and its sound.
-local function blow(tag, reach, sound)
-  local area = parts.hurt(tag, { -reach / 2, 2.4 }, { reach, 3.6 }, false)
-  table.insert(area.components, { "SoundSource", sound = sound, playWhenShown = true, positional = true })
-  area.children = { parts.drawn("Arc", "shots/swipe", { position = { 0.9 - reach / 2, 0.5 }, order = order.effects }) }
-  return area
-end
-
--- The jet builds up for a moment before it burns, and then burns in pulses.
-local function jet()
-  local burn = parts.hurt("Damage3", px(-85, 0), { 6, 1.6 }, false)
-  return {
-    name = "Jet", active = false, scale = { -1, 1 },
-    components = { parts.hum "enemies/flame", { "Animator", clip = { length = 0.22, loop = true, tracks = {
-      Hurt = between(0.12, 0.2),
-      Flame = { scaleY = parts.swing(0.22, 0.8, 1.15), scaleX = parts.swing(0.22, 1.03, 0.94) },
-    } } } },
-    children = { parts.drawn("Flame", "shots/flame", { order = 20 }), burn },
-  }
-end
-local flaming = { length = 0.3, tracks = {
-  Jet = { shown = { { 0, true } }, scale = { { 0, 0.1 }, { 0.3, 1, "out" } } },
-} }
+local bang, between, blow = melee.bang, melee.between, melee.blow
 
 local hooking = { length = 0.95, loop = true, tracks = {
   FarArm = { rotation = { { 0, 0 }, { 0.3, 160 }, { 0.4, 170 }, { 0.5, 5, "in" }, { 0.95, 0 } } },
@@ -90,7 +55,7 @@ local rows = {
   flamer = {
     look = { head = "gas_mask", headgear = "hood", hat = "#c9661a", torso = "armour", pack = "tanks",
       gear = "#d9791f" },
-    weapon = arms.flamethrower, at_muzzle = jet, fire = "GAS", held = true, attack_clip = flaming,
+    weapon = arms.flamethrower, at_muzzle = melee.jet, fire = "GAS", held = true, attack_clip = melee.flaming,
     hp = 600, attack = 8, speed = 5, brain = { "AIControlGAS" },
     health = { "HealhGAS", bang = ref "Bang", root = ref "Look", Audio = ref "Jet" },
     extras = function()

@@ -19,7 +19,7 @@ local flies = set_of((require "prefabs.enemies.aircraft"))
 local machines = set_of(flies, (require "prefabs.enemies.cars"), (require "prefabs.enemies.armour"),
   { "gun_trolley", "pursuit_trolley" })
 local turns = set_of(piece.words [[gatling_jeep patrol_car carrier tank wheeled_tank flak_tank missile_tank mammoth
-  helicopter missile_helicopter gunship]])
+  helicopter missile_helicopter gunship hunter_drone]])
 
 local flying_height = 12
 local passed_on = piece.words "name health engage attack speed brain asleep carried components children"
