@@ -12,12 +12,15 @@ local slag_tips = {
     gap = 0 },
   { strip = "ladle_line", distance = 0.2 },
 }
-local function under_roof(row)
-  return {
-    { strip = "melt_shop", distance = 0.55, rise = -1 },
-    { row = row, distance = 0.4, gap = 10 },
-    { strip = "ladle_line", distance = 0.2 },
-  }
+local melt_shop = {
+  { strip = "melt_shop", distance = 0.55, rise = -1 },
+  { row = { "blast_furnace", "reactor" }, distance = 0.4, gap = 10 },
+  { strip = "ladle_line", distance = 0.2 },
+}
+local glazed_hall = { { strip = "glazed_hall", distance = 0.45, rise = -1 } }
+
+local function landmark(name, width, lamp)
+  return { name, width, often = 0, sheet = "foundry/places", lamp = lamp }
 end
 
 return theme {
@@ -33,15 +36,21 @@ return theme {
     { "belt", 8.1 }, { "vent", 3.3 }, { "beacon", 1, often = 2, lamp = { 0, 5.8, colour = "#ff5a4a" } },
     { "gas_bottles", 3.3 }, { "furnace", 11, often = 0, lamp = { 0, 2.5, colour = "#ff8a30" } },
     { "banner", 5, often = 0, sheet = "factory/landmarks" },
+    landmark("magnet_crane", 8), landmark("scrap_mound", 14), landmark("fallen_giant", 13), landmark("bales", 6),
+    landmark("press", 9), landmark("ladle", 8, { 0.6, 0.6, colour = "#ff8a30" }), landmark("moulds", 8),
+    landmark("transformer", 8.5), landmark("pylon", 5.5), landmark("shunter", 12), landmark("melt_wagon", 14),
+    landmark("rail_signal", 2, { 0, 8.9, colour = "#ff5a4a" }), landmark("cradle", 19),
   },
   layers = furnaces,
   usual = "burning",
   variants = {
     burning = { hour = "blaze", weather = "embers" },
+    dawn = { hour = "dawn" },
+    storm = { hour = "storm", layers = slag_tips, weather = "rain" },
     smog = { hour = "smog", layers = slag_tips },
     night = { hour = "polar_night" },
-    indoors = { hour = "firelight", layers = under_roof { "blast_furnace", "reactor" }, indoors = true,
-      weather = "embers" },
-    assembly = { hour = "work_lights", layers = under_roof { "giant_frame" }, indoors = true, weather = "motes" },
+    indoors = { hour = "firelight", layers = melt_shop, indoors = true, weather = "embers" },
+    assembly = { hour = "skylight", layers = glazed_hall, indoors = true, weather = "motes" },
+    casting = { hour = "melt_light", layers = glazed_hall, indoors = true, weather = "embers" },
   },
 }

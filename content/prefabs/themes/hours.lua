@@ -89,6 +89,14 @@ return {
     sky = { "#20141f", "#48303a", "#74463e" }, light = "#fcd8c0", shadow = "#5c3c4c", haze = "#c88460", lamps = true,
     shafts = "#ffb868",
   },
+  skylight = {
+    sky = { "#46647c", "#86a8b4", "#b4ccc8" }, light = "#dcf0f4", shadow = "#84a8b8", haze = "#b8d4d8", lamps = true,
+    shafts = "#fff4d0",
+  },
+  melt_light = {
+    sky = { "#5c3440", "#a8705c", "#e0a878" }, light = "#ffe4cc", shadow = "#b4806c", haze = "#e8b488", lamps = true,
+    shafts = "#ffd9a0",
+  },
   ghost_light = {
     sky = { "#121826", "#2c3c44", "#446058" }, light = "#c4d8dc", shadow = "#38485c", haze = "#709c98", lamps = true,
     shafts = "#c0ffd8",
