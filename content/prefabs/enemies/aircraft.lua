@@ -61,7 +61,7 @@ local gunship = airframe("gunship", 370, 110, {
   fittings = { rotor(-104, 84), rotor(136, 104), gun("mortar", -116, -48, 10, 76, 0.8), pylon(10, -50, "Muzzle2") },
 })
 local hunter = airframe("hunter", 100, 64, {
-  fittings = { rotor(-46, 32, 0.26), rotor(46, 32, 0.26), gun("gatling", 0, -26, 32, 68, 0.55) },
+  fittings = { rotor(-46, 31, { 0.28, 0.7 }), rotor(46, 31, { 0.28, 0.7 }), gun("gatling", 0, -26, 32, 68, 0.55) },
 })
 local transport = airframe("transport", 220, 96, { fittings = { rotor(0, 78, 1.1), tail_rotor(206, 56) } })
 local bomber = plane("bomber", 300, 64, { propeller(-78, -10), { name = "Muzzle", position = px(18, -36) } })

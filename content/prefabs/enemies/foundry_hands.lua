@@ -22,6 +22,10 @@ local function blade()
   } })
 end
 
+local function torch()
+  return parts.merge(melee.jet(), { scale = 1 })
+end
+
 local function warning_lamp()
   return drawn("Lamp", "kit/spark",
     { position = px(0, 86), order = 6, components = { parts.flicker, parts.hum("enemies/fuse", 0.6) } })
@@ -55,7 +59,7 @@ return enemy.prefabs({
     extras = function() return melee.blow("Damage4", 4.2, "enemies/hook") end,
   },
   welder_robot = {
-    torso = "welder", gun = "arm_torch", shoulder = { 2, 20 }, muzzle = { -58, -6 }, at_muzzle = melee.jet,
+    torso = "welder", gun = "arm_torch", shoulder = { 2, 20 }, muzzle = { -58, -6 }, at_muzzle = torch,
     walk = "ground", fire = "GAS", attack_clip = melee.flaming, hp = 600, attack = 8, speed = 5,
     brain = { "AIControlGAS" }, health = { "HealhGAS", bang = ref "Bang", root = ref "Look", Audio = ref "Jet" },
     extras = function()
@@ -77,6 +81,6 @@ return enemy.prefabs({
       Shooter = ref "Launcher", Bullet = shots.rail_missile, raceta = ref "Missile" },
     health = vehicle.health("AIHEALTHTANK5",
       { Look = "TANK", HitBox = "Black", Shield = "Gus1 Gus2", DeathSound = "TANKsound", itself = "Obj" }),
-    extras = function(row) return { parts.shield(7, 13.5, 2.6, 1.1), downfall(row) } end,
+    extras = function(row) return { parts.shield(7, 13.5, 1.8, 1.6), downfall(row) } end,
   },
 }, walker.build)
