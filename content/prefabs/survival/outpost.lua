@@ -1,27 +1,10 @@
 -- The outpost's seven arenas. Each has a `layout` for kit.survival, and the ways in that are its own. A way in takes a
 -- list of enemies: `west { foes.rifleman() }`, `camp.west_door { foes.guard(), foes.commando() }`.
 local kit = require "prefabs.kit"
-local ground = kit.ground
+local ways = require "prefabs.survival.ways"
 
-local function way_in(options)
-  return function(enemies)
-    return function(level) return level:put(enemies, options) end
-  end
-end
-
---- Those who use it come one after another.
-local function in_file(options)
-  return function(enemies)
-    local file = {}
-    for place, foe in ipairs(enemies) do file[place] = kit.after { delay = (place - 1) * 0.8, way_in(options)(foe) } end
-    return file
-  end
-end
-
-local function door(x) return in_file { at = x, from = "door" } end
-local function perch(structure, x) return way_in { on = structure, at = x, from = "above" } end
-
-local outpost = { west = way_in { from = "left" }, east = way_in { from = "right" } }
+local ground, door, perch = kit.ground, ways.door, ways.perch
+local outpost = { west = ways.west, east = ways.east }
 
 -- An open road that vans use from either end, with a bunker's roof in the middle to jump the crossfire on.
 do
