@@ -45,12 +45,14 @@ return theme {
   usual = "burning",
   variants = {
     burning = { hour = "blaze", weather = "embers" },
-    dawn = { hour = "dawn" },
+    dawn = { hour = "dawn", layers = { furnaces[1], furnaces[2] } },
     storm = { hour = "storm", layers = slag_tips, weather = "rain" },
     smog = { hour = "smog", layers = slag_tips },
     night = { hour = "polar_night" },
     indoors = { hour = "firelight", layers = melt_shop, indoors = true, weather = "embers" },
     assembly = { hour = "skylight", layers = glazed_hall, indoors = true, weather = "motes" },
+    night_shift = { hour = "work_lights", layers = glazed_hall, indoors = true, weather = "motes" },
+    meltdown = { hour = "blaze_within", layers = glazed_hall, indoors = true, weather = "embers" },
     casting = { hour = "melt_light", layers = glazed_hall, indoors = true, weather = "embers" },
   },
 }

@@ -97,6 +97,10 @@ return {
     sky = { "#5c3440", "#a8705c", "#e0a878" }, light = "#ffe4cc", shadow = "#b4806c", haze = "#e8b488", lamps = true,
     shafts = "#ffd9a0",
   },
+  blaze_within = {
+    sky = { "#301420", "#743034", "#c0604c" }, light = "#f8b8a4", shadow = "#8c4448", haze = "#d87860", lamps = true,
+    shafts = "#ff9c58",
+  },
   ghost_light = {
     sky = { "#121826", "#2c3c44", "#446058" }, light = "#c4d8dc", shadow = "#38485c", haze = "#709c98", lamps = true,
     shafts = "#c0ffd8",

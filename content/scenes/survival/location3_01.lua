@@ -1,0 +1,24 @@
+-- Dead Metal: the scrap gets up and walks, and a strider comes to see why.
+local foundry = require "prefabs.survival.foundry"
+local kit = require "prefabs.kit"
+
+local foes, after = kit.foes, kit.after
+local arena, west, east = foundry.scrapyard, foundry.west, foundry.east
+local sentry, cutter, plasma = foes.sentry_robot, foes.cutter_robot, foes.plasma_gunner
+
+return kit.survival {
+  location = 3, number = 1, theme = kit.themes.foundry.smog, layout = arena.layout,
+  name = { "Dead Metal", "Мёртвый металл", "Metal muerto", "Totes Metall", "Metal morto" },
+  kit.gun { "Compactxm8", at = 24 }, kit.barrel(17), kit.barrel(47),
+
+  wave = "SLevel12", leader = foes.strider_robot(),
+  opening = { arena.east_heap { sentry(), sentry() }, west { sentry() } },
+  groups = {
+    { arena.west_heap { cutter(), sentry(), cutter() }, east { sentry() } },
+    { arena.magnet { sentry(), sentry() }, west { cutter(), sentry() },
+      after { delay = 4, arena.east_heap { cutter() } } },
+    { arena.west_heap { sentry(), plasma(), cutter() }, east { cutter(), cutter(), sentry() } },
+    { arena.east_heap { plasma(), cutter(), sentry() }, west { sentry(), cutter(), cutter() } },
+    { arena.west_heap { cutter(), cutter() }, arena.magnet { cutter(), sentry() } },
+  },
+}
