@@ -66,8 +66,8 @@ std::vector<Foe> foes() {
           "wheeled_tank", "convoy_tank", "assault_gun", "flak_tank", "missile_tank",   "launcher_truck",
           "rocket_truck", "mammoth",     "fortress"})
         all.push_back({vehicle});
-    for (const char* aircraft :
-         {"scout_helicopter", "helicopter", "missile_helicopter", "convoy_helicopter", "gunship", "jet", "hunter_drone"})
+    for (const char* aircraft : {"scout_helicopter", "helicopter", "missile_helicopter", "convoy_helicopter", "gunship",
+                                 "jet", "hunter_drone"})
         all.push_back({aircraft, {28, flying}});
     return all;
 }

@@ -42,7 +42,7 @@ return kit.survival {
     -- The current goes on.
     { current, arena.west_hook { sentry(), cutter() }, after { delay = 5, arena.scaffold { cutter(), strider() } } },
     { awakening, after { delay = 1.5, giant,
-      kit.phase { of = giant, left = 0.75, arena.door { cutter(), sentry(), cutter() } },
+      kit.phase { of = giant, left = 0.75, arena.door { cutter(), sentry() } },
       kit.phase { of = giant, left = 0.45, west { drone(), plasma() }, kit.blaze { at = 39, size = 1.6 },
         kit.salvo { 20, 28, 36 } } } },
   },
