@@ -3,6 +3,7 @@
 namespace cinder::autoplay {
 namespace {
 
+constexpr double snagTime = 12;
 constexpr int looksPerMove = 2, looksPerGround = 6;
 constexpr double takeOffTime = 0.1;
 constexpr float gunHeight = 3.65f, gunRange = 25, knifeRange = 3;
@@ -39,7 +40,9 @@ void Walker::think() {
 
 void Walker::steer() {
     thumbs.go(footwork.move.way());
-    if (footwork.move.advance(lookTime / framesPerLook) && thumbs.press("Jump"))
+    // Stride does not know that round feet can hang on the corner of a ledge, which a jump clears.
+    const bool snagged = stalledFor() > snagTime && footwork.move.way() != 0 && glm::length(velocity()) < 0.01f;
+    if ((footwork.move.advance(lookTime / framesPerLook) || snagged) && thumbs.press("Jump"))
         airborneAt = world.clock.time + takeOffTime;
 }
 
