@@ -39,14 +39,15 @@ local launcher = {
 }
 
 --- A further gun of the fortress, with a brain of its own on the same bar.
-local function gun_deck(kind, muzzle, shot, speed, pause)
+local function gun_deck(kind, muzzle, shot, speed, pause, options)
+  local brain = { kind, slider = ref "Bar", engaugeDistance = 35, attackDistance = 25, moveSpeed = 0,
+    Shooter = ref "Port", Bullet = shot, speed = speed, fireDelay = pause, ["SHOOT" .. kind:sub(-4)] = boom }
   return {
     name = "Deck", position = px(0, muzzle[2]),
     components = {
       { "SoundSource", positional = true },
       parts.firing("shoot Bool", { tracks = { Flash = parts.blink } }),
-      { kind, slider = ref "Bar", engaugeDistance = 35, attackDistance = 25, moveSpeed = 0,
-        Shooter = ref "Port", Bullet = shot, speed = speed, fireDelay = pause, ["SHOOT" .. kind:sub(-4)] = boom },
+      merge(brain, enemy.ranges(brain, options)),
     },
     children = { { name = "Port", position = px(muzzle[1], 0), children = { parts.flash(nil, 1.5) } } },
   }
@@ -117,10 +118,10 @@ return enemy.prefabs({
     brain = gunner("AIControBTR", shots.air_slug, 24, { SHOOTBTR = rattle }, { CurAmmo = 5 }),
     health = vehicle.health("AIHEALTHBTR", { Look = "tr5", Wheels = "Weels", Remains = "remtr",
       DeathSound = "BTRsound" }),
-    extras = function()
+    extras = function(options)
       return {
-        gun_deck("AIControBTR2", { -194, 132 }, shots.heavy_flak, 18, 2.3),
-        gun_deck("AIControBTR3", { -64, 166 }, shots.light_bomb, 20, 3.7),
+        gun_deck("AIControBTR2", { -194, 132 }, shots.heavy_flak, 18, 2.3, options),
+        gun_deck("AIControBTR3", { -64, 166 }, shots.light_bomb, 20, 3.7, options),
       }
     end,
   },

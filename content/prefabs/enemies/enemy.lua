@@ -16,6 +16,12 @@ function enemy.speed(row, options)
   return options.speed or options.carried and 0 or row.speed or 0
 end
 
+--- For a further brain of an enemy: it reaches as far as the mission's `attack`, if there is one.
+function enemy.ranges(brain, options)
+  local attack = brain.attackDistance and options.attack
+  return attack and { attackDistance = attack, engaugeDistance = math.max(attack, brain.engaugeDistance) } or {}
+end
+
 local function brain(row, options)
   return merge(
     { slider = row.watches_bar ~= false and ref "Bar" or nil, engaugeDistance = options.engage or row.engage or 35 },
@@ -67,7 +73,8 @@ function enemy.assemble(row, options, build)
     health and { "HealthDisplay", slider = ref "Bar", overhead = ref "Overhead", look = ref "Look",
       smoke = build.smoke and ref "Smoke" or nil } or false,
     mover and bound(mover) or false,
-    row.also and bound(merge(row.also, { enabled = row.also.enabled ~= false and not options.asleep })) or false,
+    row.also and bound(merge(row.also, enemy.ranges(row.also, options),
+      { enabled = row.also.enabled ~= false and not options.asleep })) or false,
     build.components or false, options.components or false,
   }
   local bar = parts.bar(health or 1, build.top, build.bar_width or 56)

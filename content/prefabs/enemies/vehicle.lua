@@ -7,7 +7,7 @@
 --   layers       further layers of its animator, with their `parameters`
 --   crew         a function that returns its usual riders
 --   components   further ones
---   extras       a function that returns further children, which go when it blows up
+--   extras       a function of the options that returns further children, which go when it blows up
 local effects = require "prefabs.effects"
 local enemy = require "prefabs.enemies.enemy"
 local order = require "prefabs.order"
@@ -121,7 +121,7 @@ function vehicle.build(row, options)
       vehicle.look(row), hit_box, parts.feet(1.2), parts.death_sound "blasts/vehicle",
       { name = "Crew", children = {
         { name = "Seat", position = px(seat[1] * mirror, seat[2]), children = crew },
-        row.extras and row.extras() or false,
+        row.extras and row.extras(options) or false,
       } },
       effects.smoke { at = { width * 0.2 * mirror, height * 0.7 }, active = false },
       wreck.hulk({ remains(row) }, width, row.lasts, mirror),
