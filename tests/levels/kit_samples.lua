@@ -62,6 +62,8 @@ posts("AICANVAS10", { foes.juggernaut(56), foes.kneeling_grenadier(63), foes.hoo
 story { kit.combat_zone { at = 30, kind = "AICANVASFurg3", key = foes.jeep(), groups = {
   { kit.van { at = 60, squad(2) } }, { kit.airdrop { at = 50, squad(2) } }, { kit.salvo { 40, 50 } }, { foes.guard() },
 } } }
+local boss = foes.jeep(60)
+story { boss, kit.phase { of = boss, left = 0.5, kit.announce { heading = "Look out", caption = "More" } } }
 story {
   kit.barrier { at = 50, key = foes.guard(58) }, kit.barrier { at = 90, kind = "Noguns", key = foes.guard(98) },
   kit.gate(115), kit.gate { at = 135, plate = 128 },

@@ -114,6 +114,21 @@ TEST_F(KitTest, AZoneHoldsTheHeroAndShowsBothFencesOnAnyScreenUntilItsKeyFalls) 
     }
 }
 
+TEST_F(KitTest, ABossBehindItsForceFieldCannotBeHitUntilItsEscortFalls) {
+    stage.loadLua(mission(R"((function()
+      local boss, works = foes.fortress { at = 80, speed = 0 }, require "prefabs.works"
+      return { boss, kit.phase { of = boss, left = 0.5, works.shield_up { over = boss, foes.scout(60) } } }
+    end)())"));
+    const auto hittableAfter = [&](const char* bar, float health) {
+        stage.get<Bar>(bar).setValue(health);
+        stage.run(0.1);
+        return stage["Fortress/HitBox"].shown();
+    };
+    EXPECT_TRUE(hittableAfter("Fortress/Bar", 1300));
+    EXPECT_FALSE(hittableAfter("Fortress/Bar", 1250));
+    EXPECT_TRUE(hittableAfter("Scout/Bar", 0));
+}
+
 TEST_F(KitTest, ALiftThatGoesOnceKeepsTheHeroOnBoardAndNeverLetsHimBackDown) {
     stage.loadLua(
         mission("ground = { flat(40), step_up(10), flat(60) }, kit.lift { at = 36, rise = 10, once = true }"));
