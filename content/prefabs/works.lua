@@ -50,8 +50,8 @@ end
 --- Half-built robots that travel along a rail under the roof, through the whole level.
 works.assembly_line = piece.helper("assembly_line", "up", function(level, o)
   return { name = "AssemblyLine", position = { -50, o.up }, components = { { "TiledSprite",
-    picture = picture(level, "factory/landmarks/hanger", near), size = { level.land.length + 100, 0 }, scroll = { -2, 0 },
-    order = order.scenery - 3 } } }
+    picture = picture(level, "factory/landmarks/hanger", near), size = { level.land.length + 100, 0 },
+    scroll = { -2, 0 }, order = order.scenery - 3 } } }
 end)
 
 --- A smoking chimney, 8 wide, to hang platforms on.

@@ -9,7 +9,9 @@ return require("text").rows {
   artillery = { "Artillery", "Артиллерия", "Artillería", "Artillerie", "Artilharia" },
   mammoth = { "The Mammoth", "«Мамонт»", "El Mamut", "Das Mammut", "O Mamute" },
   last_stand = { "The last door", "Последняя дверь", "La última puerta", "Die letzte Tür", "A última porta" },
-  guard = { "The Marshal's guard", "Гвардия маршала", "La guardia del mariscal", "Die Leibgarde", "A guarda do marechal" },
+  guard = {
+    "The Marshal's guard", "Гвардия маршала", "La guardia del mariscal", "Die Leibgarde", "A guarda do marechal",
+  },
   marshals_own = {
     "The Marshal's own", "Гордость маршала", "El orgullo del mariscal", "Der Stolz des Marschalls",
     "O orgulho do marechal",

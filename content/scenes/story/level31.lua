@@ -47,6 +47,7 @@ return kit.mission {
   kit.ambush { at = 262, carrier, kit.phase { of = carrier, left = 0.5, foes.hook_fighter(), foes.commando() } },
   kit.barrier { at = 312, key = carrier },
   signal_box, kit.door { at = 318, when = 300, foes.strider_robot() },
+  kit.ambush { at = 304, foes.roof_gunner { on = signal_box, at = 322 }, foes.strider_robot() },
   kit.ambush { at = 334, foes.kneeling_rifleman(362), foes.bazooka(371), foes.guard { from = "left" } },
   kit.gun { "Compactxm8", at = 380 }, kit.crate { at = 392, kit.grenades() },
 
@@ -64,4 +65,5 @@ return kit.mission {
       { kit.phase { of = last_off, tank, foes.para_rifleman(416) } },
     },
   },
+  kit.finish { at = 490, kind = "ControlLevel6" },
 }

@@ -25,7 +25,7 @@ return kit.mission {
     { "charging_pod", 262 }, { "robot_arm", 284 }, { "belt", 322 }, { "belt", 330 }, { "robot_arm", 337 },
     { "robot_arm", 386 }, { "charging_pod", 412 }, { "charging_pod", 416 }, { "charging_pod", 420 },
   },
-  works.assembly_line { up = 17 },
+  works.assembly_line { up = 14.5 },
 
   -- Cutting: one saw to learn on, then two under a catwalk.
   kit.sign { at = 42, kind = "danger" }, kit.saw(49),

@@ -36,7 +36,7 @@ return kit.mission {
   kit.journey { foes.escort_car { crew = { foes.rider_gunner() } }, from = 326, to = 230, speed = 8, when = 268 },
   kit.journey { foes.gun_trolley(), kind = "GoFurg7", from = 342, to = 250, speed = 8, when = 268 },
   kit.journey { foes.pursuit_car(), from = 262, to = 396, speed = 13, when = 296 },
-  kit.journey { foes.buggy(), kind = "GoFurg7", from = 398, to = 250, when = 336 },
+  kit.journey { foes.buggy(), kind = "GoFurg04", from = 398, to = 250, when = 336 },
 
   -- The high tip, and the jump off its end.
   kit.ambush { at = 396, foes.missile_helicopter { at = 440, from = "right", health = 1600, attack = 32 } },

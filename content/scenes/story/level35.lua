@@ -28,8 +28,8 @@ return kit.mission {
   works.stack { at = 70, height = 24 }, works.stack { at = 96, height = 30 }, works.stack { at = 160, height = 26 },
   works.stack { at = 186, height = 32 }, works.stack { at = 252, height = 14 }, works.stack { at = 270, height = 26 },
   works.stack { at = 352, height = 8 }, works.stack { at = 378, height = 11 },
-  works.facade { from = 104, to = 194, height = 16 }, works.facade { from = 194, to = 240, height = 20 },
-  works.facade { from = 280, to = 480, height = 18 },
+  works.facade { from = 104, to = 194, height = 16 }, works.facade { from = 194, to = 240, height = 36 },
+  works.facade { from = 280, to = 398, height = 26 },
 
   -- The boiler yard: a missile robot on level ground, where its missiles can be shot down.
   kit.cover { at = 36, kind = "barrier" }, kit.barrel(58),
@@ -45,27 +45,28 @@ return kit.mission {
   -- The boiler house roof, with its flues, and the second stack.
   kit.fire { at = 138, every = 3.6 }, kit.fire { at = 150, every = 4.4 }, far_perch, second,
   kit.paratroopers { at = 142, foes.para_rifleman(166), foes.para_rocketeer(172), foes.para_grenadier(177) },
-  kit.ambush { at = 178, foes.rocketeer { on = far_perch, speed = 0 }, foes.strider_robot { at = 164, from = "above" } },
+  kit.ambush { at = 178, foes.rocketeer { on = far_perch, speed = 0 },
+    foes.strider_robot { at = 164, from = "above" } },
   kit.grenades { on = second[3] },
   kit.ambush { at = 193, foes.missile_robot(220), foes.sentry_robot(214), foes.bomber() },
   kit.gun { "Compactxm8", at = 228 },
 
   -- The steeplejack's cradle, between the last two stacks.
   kit.sign { at = 236, kind = "pit" },
-  kit.lift { at = 244, to = 276, rise = 18, width = 8, speed = 4, once = "ONPLATROM0" },
+  kit.lift { at = 244, to = 276, rise = 18, width = 8, speed = 4, once = "ONPLATROM" },
   kit.ambush { at = 250, foes.scout_helicopter { at = 278, up = 20, from = "right" } },
   high_perch,
   kit.ambush { at = 276, foes.missile_robot(300), foes.sniper { on = high_perch }, foes.commando() },
   kit.gun { "P2000", at = 318 }, kit.gun { "Compactxm8", at = 328 },
 
-  -- The top of the works, level with the chimneys' mouths.
+  -- The top of the works, level with the chimneys' mouths and with the hill road behind them.
   kit.platform { at = 352, width = 9, height = 4 }, kit.platform { at = 378, width = 9, height = 4 }, 
   kit.combat_zone {
     at = 340, kind = "AICANVAS6", key = hunter,
     groups = {
       { foes.missile_robot { at = 376, from = "above" }, foes.para_rifleman(366) },
       { foes.strider_robot { at = 346, from = "above" } },
-      { foes.para_rocketeer(372) },
+      { foes.para_rocketeer(372), foes.para_rifleman(360) },
       { hunter, kit.phase { of = hunter, left = 0.5, foes.missile_robot { at = 366, from = "above" } } },
     },
   },

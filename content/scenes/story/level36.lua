@@ -14,10 +14,11 @@ local function pop_up(foe, x) return foe { at = x, from = "below" } end
 
 local butts = kit.bunker(112)
 local spotter_tower = kit.tower { at = 262, height = 6 }
-local test_gun = foes.assault_gun { at = 286, from = "right" }
+local test_gun = foes.assault_gun { at = 286, from = "right", health = 1600 }
 local pace_car = foes.escort_car { at = 384, from = "right" }
 local mammoth = foes.mammoth { at = 384, from = "right", attack = 40 }
-local minder, second_minder = pop_up(foes.strider_robot, 368), pop_up(foes.juggernaut, 371)
+local minder = pop_up(foes.strider_robot, 368)
+local second_minder = foes.juggernaut { at = 371, from = "below", health = 700 }
 
 return kit.mission {
   number = 36, theme = kit.themes.factory.range, music = "music/boss",
@@ -53,12 +54,12 @@ return kit.mission {
   kit.bombing_run { 228, 220, 212, when = 198 }, foes.rocket_battery(248),
   kit.gun { "P2000", at = 232 }, spotter_tower, kit.cover { at = 256, kind = "sandbags" },
   kit.ambush { at = 238, foes.sniper { on = spotter_tower } },
-  kit.ambush { at = 254, test_gun, kit.phase { of = test_gun, left = 0.5, kit.salvo { 260, 266, 272 } } },
+  kit.ambush { at = 254, test_gun },
   kit.barrier { at = 282, key = test_gun },
   kit.grenades(322), kit.gun { "Compactxm8", at = 332 },
 
-  -- The mammoth, after its pace car. The bunker's roof is above its flak. Twice it hides behind a force field while
-  -- a minder fights for it, and at the last it calls the range's guns down.
+  -- The mammoth, after its pace car. Twice it hides behind a force field while a minder fights for it, and at the
+  -- last it calls the range's guns down.
   kit.bunker(356),
   kit.combat_zone {
     at = 344, width = 50, key = mammoth,
@@ -66,11 +67,10 @@ return kit.mission {
       pace_car, pop_up(foes.kneeling_gunner, 372), foes.para_rifleman(366),
       kit.phase {
         of = pace_car, trial(3, words.mammoth), mammoth,
-        kit.phase { of = mammoth, left = 0.75, works.shield_up { over = mammoth, minder },
-          pop_up(foes.kneeling_gunner, 347) },
+        kit.phase { of = mammoth, left = 0.75, works.shield_up { over = mammoth, minder } },
         kit.phase { of = mammoth, left = 0.45, works.shield_up { over = mammoth, second_minder },
           kit.gun { "Compactxm8", at = 349 } },
-        kit.phase { of = mammoth, left = 0.25, kit.salvo { 348, 358, 368 }, foes.para_rocketeer(372) },
+        kit.phase { of = mammoth, left = 0.25, kit.salvo { 348, 358, 368 }, foes.para_rifleman(372) },
       },
     } },
   },

@@ -11,14 +11,16 @@ local foes, ground = kit.foes, kit.ground
 local burning_shed = kit.building { at = 62, width = 16, height = 9, blank = true }
 local rearguard = foes.missile_tank { at = 193, from = "right", attack = 36, crew = { foes.tank_gunner() } }
 local fortress = foes.fortress { at = 362, from = "right", attack = 40 }
-local first_escort = foes.strider_robot { at = 349, from = "above" }
-local second_escort = foes.juggernaut { at = 350, from = "above", health = 900 }
+local first_escort = foes.missile_robot { at = 349, from = "above" }
+local second_escort = foes.juggernaut { at = 350, from = "above" }
 
 --- The furnace towers behind the last fight, dimmed so that the fighters stand out against it.
 local furnace = {
   name = "Furnace", position = { 357, 0 }, scale = 1.45,
   components = { { "Group", order = order.scenery + 3, colour = "#a87870" } },
-  children = { story.furnace(0), story.smoking_chimney(0, 1), story.smoking_chimney(0, 2), story.smoking_chimney(0, 3) },
+  children = {
+    story.furnace(0), story.smoking_chimney(0, 1), story.smoking_chimney(0, 2), story.smoking_chimney(0, 3),
+  },
 }
 
 return kit.mission {
@@ -26,13 +28,14 @@ return kit.mission {
   name = { "Cinderfront", "Огненный рубеж", "Frente de ceniza", "Aschefront", "Frente de cinzas" },
   ground = { ground.flat(96), ground.bridge(24), ground.flat(290) },
   landmarks = {
-    { "shot_up_hull", 26 }, { "slag_ladle", 126 }, { "slag_ladle", 240 }, { "shot_up_hull", 288 }, { "slag_ladle", 302 },
+    { "shot_up_hull", 26 }, { "slag_ladle", 126 }, { "slag_ladle", 240 }, { "shot_up_hull", 288 },
+    { "slag_ladle", 302 },
   },
   works.stack { at = 140, height = 20 }, furnace, kit.blaze { at = 26, up = 3 }, kit.blaze { at = 288, up = 3 },
 
   -- The works are coming down.
   burning_shed, kit.blaze { on = burning_shed, size = 2 }, kit.door { at = 62, when = 32, foes.strider_robot() },
-  kit.set_off { at = 24, kit.toppling { "flood_light", at = 44, to = "left" } },
+  kit.set_off { at = 20, kit.toppling { "flood_light", at = 44, to = "left" }, kit.toppling { "hopper", at = 49 } },
   kit.demolition { at = 84, "storage_tank", "tyres", when = 44 },
   kit.napalm { at = 108, when = 90 },
   kit.ambush { at = 98, foes.kneeling_gunner(124), foes.plasma_gunner(129) },
@@ -54,8 +57,12 @@ return kit.mission {
   },
 
   -- The causeway: the Legion's last helicopter comes down, and its crew fight on.
-  kit.crash { foes.helicopter(), from = 290, to = 250, when = 214,
-    arrival = { kit.after { delay = 0.8, foes.commando(255), foes.heavy_gunner(259) } } },
+  kit.crash { foes.helicopter { asleep = true }, from = 290, to = 250, when = 214,
+    arrival = { kit.after { delay = 0.8, foes.guard(257), foes.rifleman(261) } } },
+  kit.set_off {
+    at = 250, kit.toppling { "flood_light", at = 266 }, kit.toppling { "flood_light", at = 272 },
+    kit.toppling { "hopper", at = 278, to = "left" },
+  },
   kit.grenades(276), kit.gun { "P2000", at = 306 }, kit.gun { "Compactxm8", at = 314 },
 
   -- The fortress. Twice it puts its power into a force field while an escort fights for it, and at the last it calls
@@ -65,7 +72,8 @@ return kit.mission {
     at = 322, width = 50, key = fortress,
     groups = { {
       kit.announce { heading = words.marshals_own, caption = words.fortress }, fortress,
-      kit.phase { of = fortress, left = 0.75, works.shield_up { over = fortress, ceases_fire = true, first_escort } },
+      kit.phase { of = fortress, left = 0.75, works.shield_up { over = fortress, ceases_fire = true, first_escort },
+        foes.para_rifleman(330) },
       kit.phase { of = fortress, left = 0.5, works.shield_up { over = fortress, ceases_fire = true, second_escort },
         kit.gun { "Compactxm8", at = 328 } },
       kit.phase { of = fortress, left = 0.3, kit.salvo { 326, 333, 340, 347 }, foes.para_rifleman(348) },
