@@ -14,11 +14,11 @@ local function pop_up(foe, x) return foe { at = x, from = "below" } end
 
 local butts = kit.bunker(112)
 local spotter_tower = kit.tower { at = 262, height = 6 }
-local test_gun = foes.assault_gun { at = 286, from = "right", health = 1600 }
+local test_gun = foes.assault_gun { at = 286, from = "right" }
 local pace_car = foes.escort_car { at = 384, from = "right" }
 local mammoth = foes.mammoth { at = 384, from = "right", attack = 40 }
 local minder = pop_up(foes.strider_robot, 368)
-local second_minder = foes.juggernaut { at = 371, from = "below", health = 700 }
+local second_minder = foes.juggernaut { at = 371, from = "below" }
 
 return kit.mission {
   number = 36, theme = kit.themes.factory.range, music = "music/boss",
@@ -67,10 +67,10 @@ return kit.mission {
       pace_car, pop_up(foes.kneeling_gunner, 372), foes.para_rifleman(366),
       kit.phase {
         of = pace_car, trial(3, words.mammoth), mammoth,
-        kit.phase { of = mammoth, left = 0.75, works.shield_up { over = mammoth, minder } },
+        kit.phase { of = mammoth, left = 0.75, works.shield_up { over = mammoth, minder }, foes.para_rifleman(350) },
         kit.phase { of = mammoth, left = 0.45, works.shield_up { over = mammoth, second_minder },
           kit.gun { "Compactxm8", at = 349 } },
-        kit.phase { of = mammoth, left = 0.25, kit.salvo { 348, 358, 368 }, foes.para_rifleman(372) },
+        kit.phase { of = mammoth, left = 0.25, kit.salvo { 348, 358, 368 }, foes.para_rocketeer(372) },
       },
     } },
   },

@@ -51,14 +51,14 @@ return kit.mission {
         foes.commando(), {}, foes.guard(), {}, foes.hook_fighter(),
       } },
       { kit.bombing_run { 176 } }, {}, { kit.bombing_run { 162 } }, {}, {},
-      { foes.sentry_robot { at = 158, from = "above" } },
+      { foes.strider_robot { at = 158, from = "above" } },
       { rearguard, kit.gun { "Compactxm8", at = 160 } },
     },
   },
 
   -- The causeway: the Legion's last helicopter comes down, and its crew fight on.
   kit.crash { foes.helicopter { asleep = true }, from = 290, to = 250, when = 214,
-    arrival = { kit.after { delay = 0.8, foes.guard(257), foes.rifleman(261) } } },
+    arrival = { kit.after { delay = 0.8, foes.commando(257), foes.heavy_gunner(261) } } },
   kit.set_off {
     at = 250, kit.toppling { "flood_light", at = 266 }, kit.toppling { "flood_light", at = 272 },
     kit.toppling { "hopper", at = 278, to = "left" },
