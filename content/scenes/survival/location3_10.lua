@@ -34,15 +34,16 @@ return kit.survival {
   groups = {
     -- Its builders.
     { arena.door { cutter(), cutter() }, east { sentry(), welder() } },
-    { arena.scaffold { plasma(), cutter() }, west { drone(), bomb() } },
+    { arena.scaffold { plasma(), sentry() }, west { drone(), bomb() } },
     -- Its guard.
     { arena.door { strider(), cutter() }, after { delay = 5, arena.scaffold { launcher(), cutter() } } },
-    { east { drone(), drone() }, arena.door { bomb(), cutter() }, after { delay = 5, arena.scaffold { sentry(), cutter() } } },
+    { east { drone(), drone() }, arena.door { bomb(), cutter() },
+      after { delay = 5, arena.scaffold { sentry(), cutter() } } },
     { arena.scaffold { cutter(), plasma() }, after { delay = 5, west { cutter(), welder() } } },
     -- The current goes on.
     { current, arena.west_hook { sentry(), cutter() }, after { delay = 5, arena.scaffold { cutter(), strider() } } },
     { awakening, after { delay = 1.5, giant,
-      kit.phase { of = giant, left = 0.75, arena.door { cutter(), sentry() } },
+      kit.phase { of = giant, left = 0.75, arena.door { plasma(), sentry() } },
       kit.phase { of = giant, left = 0.45, west { drone(), plasma() }, kit.blaze { at = 39, size = 1.6 },
         kit.salvo { 20, 28, 36 } } } },
   },
