@@ -60,6 +60,9 @@ std::vector<Foe> foes() {
         all.push_back({walker});
     for (const char* robot : {"cutter_robot", "welder_robot", "walking_bomb", "forgemaster"})
         all.push_back({robot});
+    for (const char* dead : {"crawler", "pallbearer", "skeleton", "bloater", "gravedigger", "dead_rifleman",
+                             "dead_gunner", "wraith", "brute", "widow", "bone_king"})
+        all.push_back({dead});
     for (const char* vehicle :
          {"jeep",         "buggy",       "technical",   "gun_truck", "mortar_pickup",  "gas_pickup",
           "gatling_jeep", "patrol_car",  "escort_car",  "carrier",   "convoy_carrier", "tank",

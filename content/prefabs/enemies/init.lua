@@ -4,7 +4,7 @@ local parts = require "prefabs.enemies.parts"
 local enemies = parts.merge(
   (require "prefabs.enemies.infantry"), (require "prefabs.enemies.specials"), (require "prefabs.enemies.robots"),
   (require "prefabs.enemies.artillery"), (require "prefabs.enemies.cars"), (require "prefabs.enemies.armour"),
-  (require "prefabs.enemies.aircraft"), (require "prefabs.enemies.foundry_hands"))
+  (require "prefabs.enemies.aircraft"), (require "prefabs.enemies.foundry_hands"), (require "prefabs.enemies.dead"))
 
 --- Parks the vehicle or helicopter whose nose reaches it.
 function enemies.stop_marker(options)

@@ -26,8 +26,15 @@ function melee.blow(tag, reach, sound)
   return area
 end
 
+melee.slash = { length = 0.95, loop = true, tracks = {
+  FarArm = { rotation = { { 0, 0 }, { 0.3, 160 }, { 0.4, 170 }, { 0.5, 5, "in" }, { 0.95, 0 } } },
+  FarForearm = { rotation = { { 0, 0 }, { 0.3, -20 }, { 0.5, -55 }, { 0.95, 0 } } },
+  Torso = { rotation = { { 0, 0 }, { 0.4, 14 }, { 0.5, -24, "in" }, { 0.95, 0 } } },
+  Hurt = melee.between(0.46, 0.58),
+} }
+
 -- The jet builds up for a moment before it burns, and then burns in pulses.
-function melee.jet()
+function melee.jet(recolour)
   local burn = parts.hurt("Damage3", px(-85, 0), { 6, 1.6 }, false)
   return {
     name = "Jet", active = false, scale = { -1, 1 },
@@ -35,7 +42,7 @@ function melee.jet()
       Hurt = melee.between(0.12, 0.2),
       Flame = { scaleY = parts.swing(0.22, 0.8, 1.15), scaleX = parts.swing(0.22, 1.03, 0.94) },
     } } } },
-    children = { parts.drawn("Flame", "shots/flame", { order = 20 }), burn },
+    children = { parts.drawn("Flame", "shots/flame", { order = 20, recolour = recolour }), burn },
   }
 end
 melee.flaming = { length = 0.3, tracks = {

@@ -34,7 +34,7 @@ local function look(row, fields)
     position = parts.px(row.exhaust, 0), order = order.shots - 1, components = { parts.flicker },
     children = { { name = "Trail", position = { 0.6, 0 }, components = { trail } } },
   })
-  return parts.drawn("Look", "shots/" .. row.picture,
+  return parts.drawn("Look", (row.sheet or "shots") .. "/" .. row.picture,
     merge({ order = order.shots, scale = row.scale, children = { exhaust or false } }, fields))
 end
 
@@ -156,6 +156,16 @@ return {
   dart = projectile {
     picture = "rocket", scale = 0.7, exhaust = 22, tag = "Damager", layer = "Zone", life = 3.5,
     script = { "Bullet3", aimHeight = chest, Sparks = pop },
+  },
+  lantern = projectile {
+    sheet = "dead", picture = "lantern", tag = "Damage7", gravity = 0.7, radius = 0.35, spin = 300,
+    script = { "BULLETGRAN", Sparks = burst, Sands = burst },
+  },
+  skull = projectile { sheet = "dead", picture = "skull", tag = "Damage6", radius = 0.5, script = shell "BulletCargo" },
+  -- Runs along the ground, through whatever stands on it.
+  tremor = projectile {
+    sheet = "dead", picture = "tremor", tag = "Damage6", layer = "Zone", radius = 0.7,
+    script = { "Rocketboom", Sparks = dust },
   },
   shoulder_missile = missile("HomingMissile", 180, 11),
   rail_missile = missile("HomingMissile", 190, 12),

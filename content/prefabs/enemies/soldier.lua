@@ -5,6 +5,7 @@
 --   attack_clip    what it plays then, if not a recoil
 --   on_death       calls to make as it falls; `corpse_stays` if it is never removed
 --   stance, gait   the clips of its legs, if not idle and walk or run
+--   height         of what can be hit, if it does not stand or kneel; `legless` if it floats
 --   aim            degrees below level
 --   extras         a function that returns further children
 local enemy = require "prefabs.enemies.enemy"
@@ -27,11 +28,14 @@ local one_recoil = recoil(0.14)
 
 local death = merge(figure.vary(clips.death, { Look = { alpha = parts.fade_at(0.9) } }, { { 0.02, "died" } }),
   { length = 0.9 })
+local legless_death = figure.vary(death, {
+  NearThigh = false, NearShin = false, NearFoot = false, FarThigh = false, FarShin = false, FarFoot = false,
+})
 
 local function controller(row, speed)
   local runs = speed > 6.5
   local stance = row.stance or clips.idle
-  local dead = { clip = row.corpse_stays and clips.death or death }
+  local dead = { clip = row.corpse_stays and clips.death or row.legless and legless_death or death }
   local dies = { to = "dead", when = { "Die" } }
   local walk, fire = row.walk or "ground", row.fire or "OTD"
   local attack = row.attack_clip or row.held and recoil(row.brain.fireDelay + 1 / 60, true) or one_recoil
@@ -76,7 +80,7 @@ end
 function soldier.figure(row)
   local look, size = merge(uniform, row.look), row.size or 1
   local built = figure.build(look, {
-    name = "Look", scale = { -size, size }, order = order.enemies, holds = row.weapon,
+    name = "Look", scale = { -size, size }, order = order.enemies, holds = row.weapon, legless = row.legless,
     arms = row.arms and row.arms(figure.pictures(look)),
     at_muzzle = { parts.flash(nil, { -0.8, 0.8 }), row.at_muzzle and row.at_muzzle() or false },
   })
@@ -95,7 +99,7 @@ function soldier.animator(row, options)
 end
 
 function soldier.build(row, options)
-  local height = (row.stance == clips.kneel and 4.1 or 4.9) * (row.size or 1)
+  local height = row.height or (row.stance == clips.kneel and 4.1 or 4.9) * (row.size or 1)
   local hit_box = parts.hit_box(1.9, height - 0.3, row.tag)
   -- The deaths of some kinds switch a circle off as well as the box.
   local circle = row.circles and { "CircleCollider", radius = 0.5, offset = { 0, 1.5 } } or false

@@ -1,4 +1,4 @@
--- Those who fight without a gun: flamer, hook fighter, bomber, sapper, scout and zombies.
+-- Those who fight without a gun: flamer, hook fighter, bomber, sapper and scout.
 local arms = require "prefabs.enemies.arms"
 local effects = require "prefabs.effects"
 local enemy = require "prefabs.enemies.enemy"
@@ -9,41 +9,7 @@ local parts = require "prefabs.enemies.parts"
 local soldier = require "prefabs.enemies.soldier"
 
 local merge, px, mortal = parts.merge, parts.px, arms.mortal
-local bang, between, blow = melee.bang, melee.between, melee.blow
-
-local hooking = { length = 0.95, loop = true, tracks = {
-  FarArm = { rotation = { { 0, 0 }, { 0.3, 160 }, { 0.4, 170 }, { 0.5, 5, "in" }, { 0.95, 0 } } },
-  FarForearm = { rotation = { { 0, 0 }, { 0.3, -20 }, { 0.5, -55 }, { 0.95, 0 } } },
-  Torso = { rotation = { { 0, 0 }, { 0.4, 14 }, { 0.5, -24, "in" }, { 0.95, 0 } } },
-  Hurt = between(0.46, 0.58),
-} }
-
-local biting = { length = 0.9, loop = true, tracks = {
-  Torso = { rotation = { { 0, -8 }, { 0.3, 12 }, { 0.42, -32, "in" }, { 0.9, -8 } } },
-  Arms = { rotation = { { 0, 0 }, { 0.3, 65 }, { 0.42, -10, "in" }, { 0.9, 0 } } },
-  Hurt = between(0.38, 0.5),
-} }
-
-local function lurching(clip, stoop)
-  local length = clip.length
-  return figure.vary(clip, {
-    Torso = { rotation = parts.swing(length, -stoop, -stoop - 9) }, Neck = { rotation = parts.swing(length, 20, -4) },
-    Shoulders = { rotation = parts.swing(length, stoop + 10, stoop - 6) },
-  })
-end
-
-local function zombie(look, groan, row)
-  return merge({
-    look = merge({ head = "ghoul", torso = "rags", arms = "bare" }, look), tag = "ZOMBI", hp = 400,
-    arms = arms.reaching({ 33, -6 }, { 44, 0 }), stance = lurching(figure.clips.idle, 10),
-    fire = "EAT", held = true, attack_clip = biting, attack = 2.6, dies_with = "enemies/zombie_death",
-    extras = function()
-      return { blow("Damage5", 3, "enemies/zombie_bite"), { name = "Groan", components = {
-        { "SoundSource", sound = groan, playWhenShown = true, positional = true, pitchSpread = 0.15 },
-      } } }
-    end,
-  }, row)
-end
+local bang, blow = melee.bang, melee.blow
 
 local function lit_fuse(position)
   return parts.drawn("Fuse", "kit/spark", {
@@ -65,7 +31,7 @@ local rows = {
   hook_fighter = {
     look = { head = "masked", headgear = "mohawk", hair = "#e23b2e", torso = "singlet", arms = "bare",
       cloth = "#3a3b48" },
-    weapon = arms.hook, fire = "Hook", held = true, attack_clip = hooking, dies_with = "enemies/death_2",
+    weapon = arms.hook, fire = "Hook", held = true, attack_clip = melee.slash, dies_with = "enemies/death_2",
     hp = 300, attack = 3.4, speed = 9, brain = { "AIControlHook" }, health = mortal("Hook", "AIDead12"),
     extras = function() return blow("Damage4", 4.2, "enemies/hook") end,
   },
@@ -81,15 +47,6 @@ local rows = {
     look = { head = "stern", headgear = "cap", torso = "jacket", pack = "radio" }, walk = "shoot Bool",
     hp = 500, attack = 1, speed = 5, brain = { "Trus1" }, watches_bar = false, health = mortal "TRUSSIT1",
   },
-  zombie = zombie({ skin = "#8fb06a", cloth = "#6b5f70", accent = "#ffe27a" }, "enemies/zombie_1", {
-    speed = 3.4, gait = lurching(figure.clips.walk, 12),
-    brain = { "ZombiControl1" }, health = mortal("AI1ZOMBI", "ZombiDead1"),
-  }),
-  zombie_runner = zombie({ skin = "#b9b0c9", cloth = "#a02420", headgear = "steel_helmet", hat = "#555765" },
-    "enemies/zombie_2", {
-      engage = 41, speed = 8, gait = lurching(figure.clips.run, 26),
-      brain = { "ZombiControl8" }, health = mortal("AI8ZOMBI", "ZombiDead8"),
-    }),
 }
 
 local sapper = {

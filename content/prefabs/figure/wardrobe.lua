@@ -1,16 +1,19 @@
 -- Turns a look into the recoloured picture of every part of the figure.
 --
 -- A look names parts of `art/figure/` (head, face, headgear, torso, pack), a style of arms ("sleeves", "bare",
--- "armoured") and of legs ("trousers", "armoured"), and base colours (cloth, trousers, hat, gear, accent, skin, hair).
--- Everything has a default, and shades and highlights follow from the base colours.
+-- "armoured", "bones") and of legs ("trousers", "armoured", "bones"), and base colours (cloth, trousers, hat, gear,
+-- accent, skin, hair). Everything has a default, and shades and highlights follow from the base colours.
 local mix = require("prefabs.colour").mix
 
 local wardrobe = {}
 
 local arm_styles = {
   sleeves = { "sleeve", "forearm" }, bare = { "bare", "bare_forearm" }, armoured = { "pauldron", "gauntlet" },
+  bones = { "bone", "bone" },
 }
-local leg_styles = { trousers = { "thigh", "shin" }, armoured = { "armoured_thigh", "armoured_shin" } }
+local leg_styles = {
+  trousers = { "thigh", "shin" }, armoured = { "armoured_thigh", "armoured_shin" }, bones = { "bone", "bone" },
+}
 
 -- The colours that each material is drawn in: base, shade and highlight.
 local drawn_in = {

@@ -21,6 +21,8 @@ local machines = set_of(flies, (require "prefabs.enemies.cars"), (require "prefa
 local turns = set_of(piece.words [[gatling_jeep patrol_car carrier tank wheeled_tank flak_tank missile_tank mammoth
   helicopter missile_helicopter gunship hunter_drone]])
 
+local sudden = set_of { "above", "below", "grave", "smoke" }
+
 local flying_height = 12
 local passed_on = piece.words "name health engage attack speed brain asleep carried components children"
 
@@ -37,6 +39,16 @@ end
 local function shield(foe, seconds)
   local body = ref(find(foe, "HitBox"))
   parts.add(foe, "components", { parts.when_shown { { hide = body } }, parts.when_shown({ { show = body } }, seconds) })
+end
+
+local function brain_of(foe)
+  if foe.moveSpeed then return foe end
+  for _, list in ipairs { foe, foe.components or {} } do
+    for _, entry in ipairs(list) do
+      local brain = type(entry) == "table" and brain_of(entry)
+      if brain then return brain end
+    end
+  end
 end
 
 -- Each entrance takes the level, the options and `build(position, further options)`, and returns the objects.
@@ -89,6 +101,30 @@ function entrances.below(level, o, build)
   }
 end
 
+local omen, climb = 0.45, 0.7 -- seconds
+
+--- The earth breaks, and then it climbs out, neither hurting nor to be hurt until it stands.
+function entrances.grave(level, o, build)
+  local at = level:spot(o)
+  local foe = build(at, { asleep = true })
+  local sunk = -parts.find(foe, "Overhead").position[2]
+  local climber = { name = "Climber", active = false, children = { foe } }
+  climber.components = {
+    { "Group", order = order.ground - 1 },
+    { "Animator", clip = { length = climb, tracks = { Look = { y = { { 0, sunk }, { climb, 0, "out" } } } } } },
+    parts.when_shown({ { switchOff = "Group", on = ref(climber) }, { switchOn = brain_of(foe)[1], on = ref(foe) } },
+      climb),
+  }
+  shield(foe, climb)
+  local earth = { name = "Earth", position = at, components = {
+    { "Sprite", picture = "enemies/dead/broken_earth", order = order.props },
+    parts.playing(3, false, { scaleY = { { 0, 0.1 }, { 0.3, 1, "out" } }, alpha = { { 2.2, 1 }, { 3, 0 } } }),
+    parts.when_shown({ { show = ref(climber) } }, omen),
+  } }
+  return { earth, climber, effects.puff { at = at, size = 1.3, colour = "#9af06a" },
+    effects.debris { at = at, colour = "#5a4a3c" } }
+end
+
 --- Where something `length` long waits out of sight on that side, behind those that came before it.
 local function wings(level, side, length)
   local scene, way = level.scene, side == "left" and -1 or 1
@@ -137,16 +173,6 @@ local function usual_entrance(level, name, o)
   return unseen and "standing" or "smoke"
 end
 
-local function brain_of(foe)
-  if foe.moveSpeed then return foe end
-  for _, list in ipairs { foe, foe.components or {} } do
-    for _, entry in ipairs(list) do
-      local brain = type(entry) == "table" and brain_of(entry)
-      if brain then return brain end
-    end
-  end
-end
-
 local function make(name)
   return function(level, o, item)
     o = merge(o, { altitude = flies[name] and flying_height or nil, machine = machines[name], turns = turns[name] })
@@ -170,7 +196,7 @@ local function make(name)
       return foe
     end
     local objects = level:expect(entrances[o.from], "nobody comes from '%s'", o.from)(level, o, build)
-    local turns_up = name:find "^para_" or o.from == "above" or o.from == "below" or o.from == "smoke"
+    local turns_up = name:find "^para_" or sudden[o.from]
     local grounded = type(o.at) == "number" and not (o.on or o.up or o.altitude)
     return turns_up and grounded and level:clear_of_hero(level:spot(o), objects) or objects
   end

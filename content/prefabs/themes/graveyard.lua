@@ -18,6 +18,10 @@ local crypt = {
   { strip = "iron_fence", distance = 0.2 },
 }
 
+local function landmark(name, width, lamp)
+  return { name, width, often = 0, sheet = "graveyard/landmarks", lamp = lamp }
+end
+
 return theme {
   name = "graveyard",
   crust = "moss", soil = "bones", liquid = "acid",
@@ -30,6 +34,12 @@ return theme {
     { "lantern_post", 3.6, often = 2, lamp = { 1.2, 5.4, colour = "#9af06a" } },
     { "pumpkins", 3.4, outdoors = true }, { "brambles", 5.2, outdoors = true },
     { "old_gate", 6.8, often = 0 }, { "mausoleum", 10.3, often = 0 },
+    landmark("chapel", 20, { 0, 8.1 }), landmark("lych_gate", 8.4, { 0, 5 }), landmark("yew", 4), landmark("vault", 11),
+    landmark("dolmen", 12), landmark("menhir", 2.6), landmark("gibbet", 2), landmark("dead_cart", 9.6),
+    landmark("coffins", 6.8), landmark("crematory", 13.4, { 3, 2.6, colour = "#ff8a30" }), landmark("tape", 6.4),
+    landmark("willow", 4), landmark("ferry_house", 10, { 3, 4.9 }), landmark("sunken_belfry", 6),
+    landmark("bulrushes", 3), landmark("ossuary", 12.8), landmark("pier", 3.6, { 0, 8.4 }),
+    landmark("candles", 3.4, { 0, 1.6 }), landmark("throne", 13),
   },
   layers = churchyard,
   usual = "night",
