@@ -76,11 +76,11 @@ public:
 
         if (cameraX < layers.front()->position().x + viewZone) {
             layers.back()->setPosition(Vec3{layers.front()->position().x - backgroundSize, 0, 0});
-            std::ranges::rotate(layers, layers.end() - 1);
+            std::rotate(layers.begin(), layers.end() - 1, layers.end());
         }
         if (cameraX > layers.back()->position().x - viewZone) {
             layers.front()->setPosition(Vec3{layers.back()->position().x + backgroundSize, 0, 0});
-            std::ranges::rotate(layers, layers.begin() + 1);
+            std::rotate(layers.begin(), layers.begin() + 1, layers.end());
         }
     }
 

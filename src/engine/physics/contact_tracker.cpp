@@ -44,7 +44,8 @@ bool ContactTracker::overlapped(const Collider& a, const Collider& b) const {
 
 void ContactTracker::deliver() {
     std::ranges::stable_sort(now, {}, &Touch::key);
-    now.erase(std::ranges::unique(now, {}, &Touch::key).begin(), now.end());
+    const auto samePair = [](const Touch& a, const Touch& b) { return a.key == b.key; };
+    now.erase(std::unique(now.begin(), now.end(), samePair), now.end());
 
     news.clear();
     auto old = before.begin();
