@@ -22,13 +22,8 @@ bool checkOne(const std::string& scene, Console console) {
 } // namespace
 
 bool check(const std::vector<std::string>& named, Console console) {
-    std::vector<std::string> scenes = named;
-    if (scenes.empty())
-        for (const Scenes::Entry& scene : shippedScenes(console))
-            scenes.push_back(scene.name);
-
     bool allPassed = true;
-    for (const std::string& scene : scenes) {
+    for (const std::string& scene : named.empty() ? shippedScenes() : named) {
         const bool passed = checkOne(scene, console);
         console.out << scene << '\t' << (passed ? "ok" : "failed") << std::endl;
         allPassed = allPassed && passed;

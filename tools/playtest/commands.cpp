@@ -76,6 +76,15 @@ int execute(std::vector<std::string> arguments, Console console) {
     addAutoplayFlags(playing, missions);
     playing.callback([&] { passed = playMissions(missions, console); });
 
+    app.add_subcommand("bench", "Measure the game's speed")->callback([&] { passed = bench(console); });
+
+    SessionOptions romp;
+    double minutes = 30;
+    CLI::App& romping = *app.add_subcommand("monkey", "Tap, type, pause and resize at random");
+    romping.add_option("--minutes", minutes, "For at least how long");
+    addSessionFlags(romping, romp);
+    romping.callback([&] { passed = monkey(romp, minutes, console); });
+
     try {
         std::ranges::reverse(arguments);
         app.parse(arguments);

@@ -35,4 +35,9 @@ struct AutoplayOptions {
 };
 bool playMissions(const AutoplayOptions& options, Console console);
 
+bool bench(Console console);
+
+/// Random input through the menus, missions and matches.
+bool monkey(const SessionOptions& options, double minutes, Console console);
+
 } // namespace cinder::playtest

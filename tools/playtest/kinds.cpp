@@ -1,7 +1,8 @@
 #include "app/all_kinds.hpp"
 #include "engine/content/lua_reader.hpp"
+#include "engine/scene/scenes.hpp"
 #include "playtest/commands.hpp"
-#include "playtest/shipped.hpp"
+#include <filesystem>
 
 #include <set>
 
@@ -43,13 +44,16 @@ private:
 
 bool listKinds(Console console) {
     std::map<std::string, int> uses;
-    for (const Scenes::Entry& scene : shippedScenes(console)) {
+    const Kinds kinds = allKinds();
+    World world{kinds, installedDataDir()};
+    for (const Scenes::Entry& scene : world.get<Scenes>().list()) {
+        if (!std::filesystem::exists(world.contentDir() + "/" + scene.file))
+            continue;
         KindFinder finder;
-        finder.search(readLuaFile(installedDataDir() + "/content", scene.file));
+        finder.search(readLuaFile(world.contentDir(), scene.file));
         for (const std::string& kind : finder.found)
             ++uses[kind];
     }
-    const Kinds kinds = allKinds();
     for (const auto& [name, kind] : kinds.all())
         console.out << name << '\t' << uses[name] << '\n';
     return true;

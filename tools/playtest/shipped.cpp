@@ -1,22 +1,28 @@
 #include "playtest/shipped.hpp"
 
+#include "app/settings.hpp"
+#include "engine/scene/kind.hpp"
+#include "engine/scene/scenes.hpp"
+
 #include <filesystem>
 
 namespace cinder::playtest {
 
-std::vector<Scenes::Entry> shippedScenes(Console console) {
-    Session session{{}, console};
-    std::vector<Scenes::Entry> scenes;
-    std::string missing;
-    for (const Scenes::Entry& scene : session.world.get<Scenes>().list()) {
-        if (std::filesystem::exists(session.world.contentDir() + "/" + scene.file))
-            scenes.push_back(scene);
-        else
-            missing += " " + scene.name;
-    }
-    if (!missing.empty())
-        console.err << "warning: these scenes have no file:" << missing << '\n';
-    return scenes;
+std::vector<std::string> shippedScenes() {
+    const Kinds none;
+    World world{none, installedDataDir()};
+    std::vector<std::string> names;
+    for (const Scenes::Entry& scene : world.get<Scenes>().list())
+        if (std::filesystem::exists(world.contentDir() + "/" + scene.file))
+            names.push_back(scene.name);
+    return names;
+}
+
+std::vector<std::string> shippedMissions() {
+    std::vector<std::string> names = shippedScenes();
+    std::erase_if(names,
+                  [](const std::string& name) { return !name.starts_with("Level") && !name.starts_with("Survival"); });
+    return names;
 }
 
 } // namespace cinder::playtest

@@ -1,11 +1,14 @@
 #pragma once
 
-#include "engine/scene/scenes.hpp"
-#include "playtest/session.hpp"
+#include <string>
+#include <vector>
 
 namespace cinder::playtest {
 
-/// The scenes of the index whose files exist. The others are named on the console.
-std::vector<Scenes::Entry> shippedScenes(Console console);
+/// The names of the scenes of the index, in build order.
+std::vector<std::string> shippedScenes();
+
+/// Those of them that are story or survival missions.
+std::vector<std::string> shippedMissions();
 
 } // namespace cinder::playtest

@@ -91,7 +91,8 @@ void AIController::frame(float dt) {
 void AIController::think(float dt) {
     if (!std::exchange(stepPending, true)) {
         const int longest = 4 / aggressiveness; // In whole seconds.
-        const float wait = world().random.between(2.0f / static_cast<float>(aggressiveness), static_cast<float>(longest));
+        const float wait =
+            world().random.between(2.0f / static_cast<float>(aggressiveness), static_cast<float>(longest));
         schedule(wait, "DoStep", &AIController::decide);
     }
     if (player->health < std::exchange(lastHp, player->health))

@@ -112,7 +112,8 @@ private:
     void refreshPlayerList() {
         const net::RoomState& room = network().room();
         std::vector<net::Player> players = room.players;
-        std::stable_partition(players.begin(), players.end(), [&](const net::Player& player) { return player.actor == room.master; });
+        std::stable_partition(players.begin(), players.end(),
+                              [&](const net::Player& player) { return player.actor == room.master; });
         playerRows.clear();
         for (const net::Player& player : players)
             playerRows.add<CustomGamePlayerItem>().set(player);

@@ -28,14 +28,6 @@ std::string_view nameOf(Outcome outcome) {
     return outcome == Outcome::won ? "won" : outcome == Outcome::lost ? "lost" : "stuck";
 }
 
-std::vector<std::string> missions(Console console) {
-    std::vector<std::string> names;
-    for (const Scenes::Entry& scene : shippedScenes(console))
-        if (scene.name.starts_with("Level") || scene.name.starts_with("Survival"))
-            names.push_back(scene.name);
-    return names;
-}
-
 bool play(const SessionOptions& mission, const AutoplayOptions& options, Console console) {
     const std::string& name = mission.settings.scene;
     Shots shots{options.shots};
@@ -91,9 +83,10 @@ void work(Job& job, const AutoplayOptions& options) {
 bool playMissions(const AutoplayOptions& options, Console console) {
     std::vector<Job> jobs;
     std::vector<std::future<bool>> results;
-    for (const std::string& scene : options.scenes.empty() ? missions(console) : options.scenes)
+    for (const std::string& scene : options.scenes.empty() ? shippedMissions() : options.scenes)
         for (unsigned i = 0; i < options.seeds; ++i) {
-            Job& job = jobs.emplace_back(options.session);
+            Job& job = jobs.emplace_back();
+            job.session = options.session;
             job.session.settings.scene = scene;
             job.session.seed += i;
             results.push_back(job.passed.get_future());

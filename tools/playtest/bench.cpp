@@ -1,0 +1,141 @@
+#include "engine/scene/scenes.hpp"
+#include "playtest/autoplay/attempt.hpp"
+#include "playtest/commands.hpp"
+#include "playtest/shipped.hpp"
+
+#include <chrono>
+
+namespace cinder::playtest {
+namespace {
+
+/// The best of several tries is the one that the rest of the machine disturbed least.
+constexpr int tries = 3;
+
+template <class Work>
+double secondsFor(Work&& work) {
+    const auto start = std::chrono::steady_clock::now();
+    work();
+    return std::chrono::duration<double>{std::chrono::steady_clock::now() - start}.count();
+}
+
+template <class Measure>
+double leastOf(Measure&& measure) {
+    double least = measure();
+    for (int i = 1; i < tries; ++i)
+        least = std::min(least, measure());
+    return least;
+}
+
+/// Takes frames, and draws nothing.
+class NoTarget : public Target {
+public:
+    void addPage(int) override {}
+    void removePages() override {}
+    void write(int, glm::ivec2, const Bitmap&) override {}
+    void draw(glm::ivec2, Pixel, const Mesh&) override {}
+};
+
+struct Worst {
+    std::string scene;
+    double cost = 0;
+};
+
+/// Everything is measured once, and again only if it might be the worst.
+template <class Measure>
+Worst worstOf(const std::vector<std::string>& scenes, Measure&& measure) {
+    Worst worst;
+    for (const std::string& scene : scenes)
+        if (measure(scene) > worst.cost)
+            if (const double cost = leastOf([&] { return measure(scene); }); cost > worst.cost)
+                worst = {scene, cost};
+    return worst;
+}
+
+class Bench {
+public:
+    explicit Bench(Console to) : console(to) {}
+
+    double loadSeconds(const std::string& scene) {
+        Session session{{.settings = {.scene = scene}}, console};
+        const double seconds = secondsFor([&] {
+            session.begin();
+            session.advance();
+        });
+        passed &= session.end();
+        return seconds;
+    }
+
+    /// Real seconds for each game second, the stand-in player's thinking included.
+    double playCost(const std::string& mission) {
+        Session session{{.settings = {.scene = mission}}, console};
+        session.begin();
+        return secondsFor([&] { play(session, [] {}); }) / session.world.clock.time;
+    }
+
+    std::size_t mostDrawCalls(const std::string& mission) {
+        Session session{{.settings = {.scene = mission}}, console};
+        NoTarget target;
+        Renderer renderer{session.world, target};
+        std::size_t most = 0;
+        session.begin();
+        play(session, [&] {
+            renderer.draw();
+            most = std::max(most, renderer.drawCalls());
+        });
+        return most;
+    }
+
+    /// Of five game seconds in which a line of riflemen marches on the hero.
+    double crowdSeconds(int enemies) {
+        Session session{{}, console};
+        session.world.get<Scenes>().openText(fmt::format(R"(
+            local ground, enemies = require "prefabs.kit.ground", require "prefabs.enemies"
+            local terrain, themes = require "prefabs.kit.terrain", require "prefabs.themes"
+            local count, line = {}, {{}}
+            for i = 1, count do line[i] = enemies.rifleman {{ at = {{ 80 + 3 * i, 0 }}, engage = math.maxinteger }} end
+            return {{ objects = {{ terrain(themes.desert.noon, ground.lay {{ ground.flat(100 + 3 * count) }}), line,
+                                   require("prefabs.player").on_foot {{ at = {{ 10, 0 }} }} }} }})",
+                                                         enemies));
+        const auto advanceTo = [&](double seconds) {
+            while (session.world.clock.frame < Session::frameAt(seconds))
+                session.advance();
+        };
+        advanceTo(1);
+        const double seconds = secondsFor([&] { advanceTo(6); });
+        passed &= session.end();
+        return seconds;
+    }
+
+    bool passed = true;
+
+private:
+    template <class EachFrame>
+    void play(Session& session, EachFrame&& eachFrame) {
+        autoplay::Attempt attempt{session.world, autoplay::Style::careful, 1};
+        do {
+            session.advance();
+            eachFrame();
+        } while (!attempt.play());
+        passed &= session.end();
+    }
+
+    Console console;
+};
+
+} // namespace
+
+bool bench(Console console) {
+    Bench bench{console};
+    const Worst heaviest = worstOf(shippedMissions(), [&](const std::string& name) { return bench.playCost(name); });
+    const Worst slowest = worstOf(shippedScenes(), [&](const std::string& name) { return bench.loadSeconds(name); });
+    const auto crowd = [&](int enemies) { return leastOf([&] { return bench.crowdSeconds(enemies); }); };
+
+    console.out << fmt::format("sim_speedup\t{:.0f}\nscaling_10x\t{:.1f}\nload_ms\t{:.0f}\ndraw_calls\t{}\n",
+                               1 / heaviest.cost, crowd(1000) / crowd(100), slowest.cost * 1000,
+                               bench.mostDrawCalls(heaviest.scene));
+    console.err << fmt::format("The heaviest mission is {}, and the slowest to load is {}.\n", heaviest.scene,
+                               slowest.scene);
+    return bench.passed;
+}
+
+} // namespace cinder::playtest
