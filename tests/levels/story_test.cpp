@@ -3,7 +3,6 @@
 #include "engine/scene/scenes.hpp"
 #include "support/stage.hpp"
 
-#include <filesystem>
 #include <set>
 
 namespace cinder {
@@ -59,15 +58,7 @@ struct Intro {
     std::string scene, next;
 };
 
-class Intros : public testing::TestWithParam<Intro> {
-    void SetUp() override {
-        Stage stage;
-        const Scenes& scenes = stage.world.get<Scenes>();
-        const std::string& file = scenes.list().at(static_cast<std::size_t>(scenes.indexOf(GetParam().next))).file;
-        if (!std::filesystem::exists(stage.world.contentDir() + "/" + file))
-            GTEST_SKIP() << file << " is not written yet";
-    }
-};
+class Intros : public testing::TestWithParam<Intro> {};
 
 TEST_P(Intros, PlayEveryLineAndLeadOn) {
     Theatre stage;

@@ -74,5 +74,13 @@ TEST_F(Autoplay, SeedsDifferAndRepeatHoweverManyRunAtOnce) {
     EXPECT_THAT(both, testing::Not(testing::StartsWith(out)));
 }
 
+TEST_F(Autoplay, TheSameSeedGivesTheSameTrace) {
+    execute({"autoplay", "Level6", "--trace"});
+    const std::string first = out;
+    execute({"autoplay", "Level6", "--trace"});
+    EXPECT_THAT(first, testing::HasSubstr("\tspawned\t"));
+    EXPECT_TRUE(out == first);
+}
+
 } // namespace
 } // namespace cinder

@@ -67,5 +67,26 @@ TEST(CareerDeathTest, WhatAMissionPaidForIsInTheNextOneAfterTheGameIsKilled) {
     EXPECT_THAT(career.text("Display/Rounds"), testing::EndsWith("/2"));
 }
 
+TEST(Campaign, IsWalkedFromTheMenuToTheEpilogueByItsButtons) {
+    const ScratchSave save;
+    Career career{save.file};
+    career.world.tracer = nullptr;
+    career.openMenu();
+    ASSERT_TRUE(career.startMission(1));
+    constexpr int last = 38;
+    for (int mission = 1; mission <= last; ++mission) {
+        ASSERT_TRUE(career.winMission()) << mission;
+        career.run(12);
+        for (const char* overlay : {"Prize/Take", "Skip advert"})
+            if (career.canTap(overlay))
+                career.go(overlay, 2);
+        career.tap(mission < last ? "PanelWin/Next" : "PanelWin/Exit");
+        ASSERT_TRUE(career.reach(mission < last ? fmt::format("Level{}", mission + 1) : "MainMenu")) << mission;
+    }
+    EXPECT_EQ(career.coins(), last * 10);
+    EXPECT_GT(career.rubies(), 0);
+    EXPECT_FALSE(career.prefs().hasUnsavedChanges());
+}
+
 } // namespace
 } // namespace cinder::economy

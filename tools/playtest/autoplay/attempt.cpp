@@ -24,10 +24,10 @@ std::optional<Attempt::Outcome> Attempt::play() {
         player->play();
         noteHarm();
     }
+    const double elapsed = world.clock.realTime - began;
     const bool inStory = !player || player->gone();
-    const bool stalled =
-        (player ? player->stalledFor() : world.clock.realTime) > (inStory ? longestStory : longestStall);
-    if (stalled || world.clock.realTime > longestMission || world.quitRequested)
+    const bool stalled = (player ? player->stalledFor() : elapsed) > (inStory ? longestStory : longestStall);
+    if (stalled || elapsed > longestMission || world.quitRequested)
         return Outcome::stuck;
     return {};
 }

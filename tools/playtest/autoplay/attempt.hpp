@@ -25,6 +25,7 @@ private:
     World& world;
     Style style;
     std::uint64_t seed;
+    double began = world.clock.realTime;
     std::unique_ptr<Player> player;
     BarRef health;
     Ref<Object> winPanel, losePanel;
