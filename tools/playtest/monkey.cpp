@@ -13,8 +13,8 @@
 namespace cinder::playtest {
 namespace {
 
-/// One leaked scene would be more than this.
-constexpr double mebibytesOfGrowth = 2;
+/// Lists and pools keep the size of their busiest moment, which a later round may beat by a little.
+constexpr double mebibytesOfGrowth = 1;
 
 double mebibytesInUse() {
     const auto heap = mallinfo2();

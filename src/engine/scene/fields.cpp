@@ -21,7 +21,11 @@ public:
     }
 
     void sceneChanged() override {
-        std::erase_if(entries, [](const auto& entry) { return entry.second.table.expired(); });
+        std::erase_if(entries, [](const auto& keyed) {
+            // An asset may hold its own table, which then never expires while the asset is kept here.
+            const Entry& entry = keyed.second;
+            return entry.table.expired() || (entry.table.use_count() == 1 && entry.asset.use_count() == 1);
+        });
     }
 
 private:
