@@ -11,7 +11,7 @@ return kit.survival {
   name = { "Last Stand", "Последний рубеж", "Última defensa", "Letztes Gefecht", "Última defesa" },
   kit.blaze { at = 6, up = 8, size = 1.6 }, kit.blaze { at = 56, up = 8, size = 1.3 }, kit.blaze(35),
   kit.barrel(14.5), kit.barrel(47.5),
-  kit.gun { "Compactxm8", at = 18, up = 4 }, kit.gun { "Minigun", at = 44, up = 4 }, kit.gun { "P2000", at = 39 },
+  kit.gun { "Compactxm8", at = 18, up = 4 }, kit.gun { "Minigun", at = 44, up = 4 }, kit.gun { "Akms", at = 39 },
 
   wave = "SLevel4", leader = mammoth,
   opening = { camp.west_door { foes.commando(), foes.rifleman() }, camp.east_door { foes.guard(), foes.commando() } },
@@ -26,11 +26,11 @@ return kit.survival {
     { kit.airdrop { at = 42, foes.commando(), foes.heavy_gunner(), foes.hook_fighter(), foes.rocketeer() },
       camp.west_door { foes.commando(), foes.bomber() } },
     -- Armour.
-    { foes.wheeled_tank { from = "left", health = 1500 }, camp.east_door { foes.rifleman(), foes.grenadier() } },
+    { foes.wheeled_tank { from = "left", health = 1200 }, camp.east_door { foes.rifleman(), foes.grenadier() } },
     { kit.salvo { 22, 28, 34, 40 }, camp.east_roof { foes.roof_gunner() },
-      camp.west_door { foes.commando(), foes.flamer() } },
+      camp.west_door { foes.flamer() } },
     { mammoth, camp.west_door { foes.rifleman(), foes.guard() }, foes.para_grenadier(46),
       kit.phase { of = mammoth, left = 0.6, camp.west_door { foes.commando(), foes.hook_fighter() } },
-      kit.phase { of = mammoth, left = 0.3, camp.west_roof { foes.roof_gunner() }, kit.salvo { 38, 30, 22 } } },
+      kit.phase { of = mammoth, left = 0.3, kit.salvo { 38, 30, 22 } } },
   },
 }
