@@ -6,6 +6,7 @@ local ways = require "prefabs.survival.ways"
 local foes, after = kit.foes, kit.after
 local yard, west, east = arenas.yard, ways.west, ways.east
 local digger, zombie, runner, skeleton = foes.gravedigger, foes.zombie, foes.zombie_runner, foes.skeleton
+local bloater, rifleman = foes.bloater, foes.dead_rifleman
 
 return kit.survival {
   location = 2, number = 6, theme = kit.themes.graveyard.night, layout = yard.layout,
@@ -13,16 +14,17 @@ return kit.survival {
     "A ronda do coveiro" },
   kit.gun { "Compactxm8", at = 27 }, kit.gun { "P2000", at = 39 },
 
-  wave = "SLevel1014", leader = digger { health = 2000, at = 55, from = "grave" },
+  wave = "SLevel1014", leader = digger { health = 3000, at = 55, from = "grave" },
   opening = { yard.east_graves { zombie(), digger() }, yard.west_graves { zombie(), digger() } },
   groups = {
-    { yard.vault { runner(), zombie(), digger() }, east { runner(), runner(), digger() } },
+    { yard.vault { runner(), bloater(), digger() }, east { runner(), runner(), digger() } },
     { yard.east_graves { foes.pallbearer(), digger(), digger() }, west { skeleton(), runner() },
       after { delay = 4, yard.west_graves { foes.crawler(), runner(), digger() }, east { skeleton() } } },
-    { yard.vault { skeleton(), foes.pallbearer(), digger() }, yard.east_graves { zombie(), runner(), digger() },
-      after { delay = 5, east { runner(), skeleton(), digger() }, west { runner(), skeleton() } } },
-    { yard.west_graves { foes.pallbearer(), digger(), digger() }, east { runner(), runner(), skeleton(), digger() } },
-    { yard.east_graves { foes.pallbearer(), runner(), digger() }, yard.vault { skeleton(), skeleton(), digger() },
+    { yard.vault { skeleton(), foes.pallbearer(), digger() }, yard.east_graves { bloater(), rifleman(), digger() },
+      after { delay = 5, east { runner(), skeleton(), digger() }, west { runner(), rifleman() } } },
+    { yard.west_graves { foes.pallbearer(), rifleman(), digger() },
+      east { runner(), runner(), skeleton(), rifleman(), digger() } },
+    { yard.east_graves { foes.pallbearer(), rifleman(), rifleman() }, yard.vault { skeleton(), bloater(), rifleman() },
       after { delay = 4, west { runner(), runner() }, east { skeleton() } } },
   },
 }

@@ -16,10 +16,11 @@ return kit.survival {
   wave = "SLevel23", leader = foes.brute { health = 3000, at = 52, from = "grave" },
   opening = { marsh.reeds { crawler(), crawler(), rifleman() }, marsh.front_row { foes.bloater(), rifleman() } },
   groups = {
-    { marsh.ferry_house { skeleton(), skeleton(), foes.gravedigger() }, marsh.back_row { crawler(), rifleman() } },
+    { marsh.ferry_house { skeleton(), skeleton(), foes.gravedigger() }, marsh.back_row { rifleman(), rifleman() } },
     { marsh.front_row { foes.pallbearer(), foes.dead_gunner(), rifleman() }, west { skeleton(), rifleman() } },
-    { marsh.reeds { foes.bloater(), rifleman() }, east { skeleton(), skeleton(), foes.gravedigger() } },
-    { marsh.ferry_house { crawler(), foes.gravedigger(), foes.dead_gunner() },
+    { marsh.reeds { foes.bloater(), rifleman() }, east { skeleton(), skeleton() },
+      marsh.back_row { foes.gravedigger(), foes.dead_gunner() } },
+    { marsh.ferry_house { crawler(), foes.gravedigger(), foes.dead_gunner() }, marsh.back_row { rifleman() },
       after { delay = 5, marsh.reeds { skeleton(), rifleman() }, east { skeleton(), skeleton() } } },
   },
 }
