@@ -51,7 +51,7 @@ local function projectile(row)
     name = "Enemy shot", tag = row.tag, layer = row.layer or "EnemyShot",
     components = { physics(row), row.script, row.puff and launch_puff or false,
       { "Lifetime", seconds = row.life or 8 } },
-    children = { look(row, { components = { not row.spin and { "FaceVelocity" } } }) },
+    children = { look(row, { components = { not row.spin and { "FaceVelocity", upright = row.upright } } }) },
   }
 end
 
@@ -161,10 +161,12 @@ return {
     sheet = "dead", picture = "lantern", tag = "Damage7", gravity = 0.7, radius = 0.35, spin = 300,
     script = { "BULLETGRAN", Sparks = burst, Sands = burst },
   },
-  skull = projectile { sheet = "dead", picture = "skull", tag = "Damage6", radius = 0.5, script = shell "BulletCargo" },
+  skull = projectile {
+    sheet = "dead", picture = "skull", upright = true, tag = "Damage6", radius = 0.5, script = shell "BulletCargo",
+  },
   -- Runs along the ground, through whatever stands on it.
   tremor = projectile {
-    sheet = "dead", picture = "tremor", tag = "Damage6", layer = "Zone", radius = 0.7,
+    sheet = "dead", picture = "tremor", upright = true, tag = "Damage6", layer = "Zone", radius = 0.7,
     script = { "Rocketboom", Sparks = dust },
   },
   shoulder_missile = missile("HomingMissile", 180, 11),

@@ -133,9 +133,11 @@ private:
     float lastX = 0;
 };
 
-/// Points a picture that is drawn flying left the way that its body flies.
+/// Points a picture that is drawn flying left the way that its body flies. An `upright` one keeps its top on top.
 class FaceVelocity : public Component {
 public:
+    static void describe(Kind<FaceVelocity>& kind) { kind.field("upright", &FaceVelocity::upright); }
+
     void wake() override {
         if (Body* found = object().findAbove<Body>())
             body = *found;
@@ -145,9 +147,12 @@ public:
         const Vec2 velocity = body->velocity();
         if (velocity != Vec2{0})
             object().setRotation(angleOf(-velocity));
+        if (upright && (velocity.x > 0) != (object().scale().y < 0))
+            object().setScale(object().scale() * Vec2{1, -1});
     }
 
 private:
+    bool upright = false;
     Ref<Body> body;
 };
 
