@@ -24,7 +24,7 @@ return kit.survival {
     { foes.para_rifleman(48), foes.para_grenadier(56), yard.west_graves { foes.crawler(), runner() } },
     { east { flamer(), foes.commando(), foes.grenadier() }, yard.vault { foes.pallbearer(), foes.dead_gunner() } },
     { yard.west_graves { runner(), foes.dead_rifleman(), foes.dead_rifleman() }, foes.para_grenadier(50),
-      east { flamer(), foes.rifleman(), foes.rifleman() } },
+      east { flamer(), foes.rifleman() } },
     { yard.vault { foes.bloater(), runner(), foes.dead_gunner() },
       after { delay = 3, east { flamer(), foes.commando() }, west { foes.skeleton() } } },
   },

@@ -18,9 +18,9 @@ return kit.survival {
   groups = {
     { marsh.ferry_house { skeleton(), skeleton(), foes.gravedigger() }, marsh.back_row { rifleman(), rifleman() } },
     { marsh.front_row { foes.pallbearer(), foes.dead_gunner(), rifleman() }, west { skeleton(), rifleman() } },
-    { marsh.reeds { foes.bloater(), rifleman() }, east { skeleton(), skeleton() },
+    { marsh.reeds { foes.bloater(), rifleman(), rifleman() }, east { skeleton(), skeleton() },
       marsh.back_row { foes.gravedigger(), foes.dead_gunner() } },
     { marsh.ferry_house { crawler(), foes.gravedigger(), foes.dead_gunner() }, marsh.back_row { rifleman() },
-      after { delay = 5, marsh.reeds { skeleton(), rifleman() }, east { skeleton(), skeleton() } } },
+      after { delay = 5, marsh.reeds { skeleton(), rifleman() }, east { skeleton(), skeleton(), rifleman() } } },
   },
 }

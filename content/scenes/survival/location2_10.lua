@@ -19,11 +19,12 @@ return kit.survival {
   groups = {
     { yard.west_graves { brute() }, yard.east_graves { digger(), rifleman() },
       after { delay = 5, east { runner(), runner() } } },
-    { yard.vault { foes.skeleton(), foes.dead_gunner() }, yard.east_graves { foes.bloater(), rifleman() },
+    { yard.vault { foes.skeleton(), foes.dead_gunner(), rifleman() },
+      yard.east_graves { foes.bloater(), rifleman(), rifleman() },
       after { delay = 5, west { runner(), digger() } } },
     { yard.east_graves { brute() }, yard.vault { digger(), rifleman(), foes.dead_gunner() },
       after { delay = 6, yard.west_graves { foes.crawler(), rifleman() }, east { foes.skeleton(), digger() } } },
     { yard.vault { runner(), digger(), rifleman() }, yard.east_graves { foes.pallbearer(), digger() },
-      after { delay = 3, yard.west_graves { brute() }, east { foes.dead_gunner(), rifleman() } } },
+      after { delay = 3, yard.west_graves { brute() }, east { foes.dead_gunner() } } },
   },
 }
