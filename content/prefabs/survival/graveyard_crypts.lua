@@ -14,28 +14,16 @@ function crypts.rise(kind, ...)
   return risen
 end
 
---- The dead take shape in a doorway or on a ledge.
+--- The dead take shape in a doorway.
 local function haunt(at) return ways.in_file { at = at, from = "smoke" } end
 
---- Makes the top of a vault, which is only a picture, something to stand on.
-local function vault_roof(x)
-  local height, width = 8, 11
-  return function(level)
-    level.route:deck(x, height, width)
-    return { name = "Roof", tag = "Plat", layer = "Ground", position = { x, height }, components = {
-      { "EdgeCollider", points = { { -width / 2, 0 }, { width / 2, 0 } }, oneWay = true },
-    } }
-  end
-end
-
--- A street of family vaults. Their doors let the dead out, and their roofs make a second street above the first.
+-- A street of family vaults. Their doors let the dead out, and a slab between each two is over their teeth.
 crypts.street = {
   west_vault = haunt(12), middle_vault = haunt(34), east_vault = haunt(56),
   layout = {
     ground = { ground.flat(68) }, start = 26,
     landmarks = { { "vault", 12 }, { "vault", 34, mirrored = true }, { "vault", 56 }, { "mausoleum", -5 },
       { "mausoleum", 73 }, { "lantern_post", 3 }, { "lantern_post", 65, mirrored = true }, { "mourner", { 34, 8 } } },
-    vault_roof(12), vault_roof(34), vault_roof(56),
     kit.platform { at = 23, width = 7 }, kit.platform { at = 45, width = 7 },
   },
 }

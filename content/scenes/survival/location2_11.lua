@@ -1,4 +1,4 @@
--- Open House: the vaults give up their wraiths, whose fire finds a hero who takes to the roofs.
+-- Open House: the vaults give up their wraiths, whose fire finds a hero who takes to the slabs.
 local crypts = require "prefabs.survival.graveyard_crypts"
 local kit = require "prefabs.kit"
 
@@ -8,17 +8,18 @@ local street, rise = crypts.street, crypts.rise
 return kit.survival {
   location = 2, number = 11, theme = kit.themes.graveyard.mist, layout = street.layout,
   name = { "Open House", "Двери настежь", "Puertas abiertas", "Offene Türen", "Portas abertas" },
-  kit.gun { "Compactxm8", at = 20 }, kit.gun { "P2000", at = 45, up = 4 }, kit.gun { "M4a1", at = 40 },
+  kit.gun { "Compactxm8", at = 20 }, kit.gun { "P2000", at = 63 }, kit.gun { "M4a1", at = 40 },
 
   wave = "SLevel26", leader = foes.wraith { at = 56, from = "smoke", health = 2500 },
   -- The first comes alone, to be seen for what it is.
-  opening = { foes.wraith(45), after { delay = 3, rise(foes.zombie, 12, 48, 16) } },
+  opening = { foes.wraith(50), after { delay = 3, rise(foes.zombie, 12, 48, 16) } },
   groups = {
     { street.west_vault { foes.wraith(), foes.skeleton() }, rise(foes.zombie_runner, 48, 52) },
-    { street.east_vault { foes.pallbearer(), foes.wraith() }, after { delay = 3, rise(foes.crawler, 14, 18, 46) } },
+    { street.east_vault { foes.pallbearer(), foes.wraith() },
+      after { delay = 3, rise(foes.crawler, 14, 18, 46), foes.wraith(10) } },
     { street.middle_vault { foes.wraith() }, rise(foes.skeleton, 12, 54, 16),
       after { delay = 5, rise(foes.gravedigger, 48), rise(foes.zombie_runner, 18, 14) } },
-    { street.west_vault { foes.wraith(), foes.bloater() }, street.east_vault { foes.wraith(), foes.skeleton() } },
+    { street.west_vault { foes.wraith(), foes.skeleton() }, street.east_vault { foes.wraith(), foes.skeleton() } },
     { rise(foes.pallbearer, 46, 20), after { delay = 4, street.west_vault { foes.skeleton(), foes.wraith() } } },
   },
 }

@@ -5,14 +5,14 @@ local kit = require "prefabs.kit"
 local foes, after = kit.foes, kit.after
 local street, rise = crypts.street, crypts.rise
 
-local bride = foes.widow { at = 34, from = "smoke", health = 3000 }
+local bride = foes.widow { at = 34, from = "smoke", health = 2400 }
 
 return kit.survival {
   location = 2, number = 13, theme = kit.themes.graveyard.red_moon, layout = street.layout,
   name = { "Black Wedding", "Чёрная свадьба", "Boda negra", "Schwarze Hochzeit", "Casamento negro" },
   landmarks = { { "candles", 27.5 }, { "candles", 40.5, mirrored = true }, { "candles", { 12, 8 } },
     { "candles", { 56, 8 } } },
-  kit.gun { "M4a1", at = 45, up = 4 }, kit.gun { "P2000", at = 40 }, kit.gun { "Compactxm8", at = 20 },
+  kit.gun { "M4a1", at = 63 }, kit.gun { "P2000", at = 40 }, kit.gun { "Compactxm8", at = 20 },
 
   wave = "SLevel25", leader = bride,
   opening = { rise(foes.zombie, 44, 14, 48, 18), after { delay = 4, rise(foes.skeleton, 10, 54, 14) } },

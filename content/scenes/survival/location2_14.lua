@@ -11,21 +11,21 @@ return kit.survival {
   location = 2, number = 14, theme = kit.themes.graveyard.storm, layout = street.layout,
   name = { "Last Muster", "Последний смотр", "Última revista", "Letzter Appell", "Última chamada" },
   landmarks = { { "open_grave", 23 }, { "open_grave", 45, mirrored = true } }, kit.barrel(7), kit.barrel(61),
-  kit.gun { "Scar", at = 45, up = 4 }, kit.gun { "P2000", at = 23, up = 4 }, kit.gun { "Compactxm8", at = 38 },
+  kit.gun { "Scar", at = 65 }, kit.gun { "P2000", at = 3 }, kit.gun { "Compactxm8", at = 38 },
   kit.gun { "Minigun", at = 17 },
 
   wave = "SLevel16", leader = sergeant,
   opening = { rise(foes.dead_rifleman, 46, 50), after { delay = 5, rise(foes.zombie_runner, 12, 16, 48) } },
   groups = {
     -- The ranks, the bayonets, the guns, and the colour party.
-    { rise(foes.dead_rifleman, 14, 48, 52) },
+    { rise(foes.dead_rifleman, 14, 48, 52), after { delay = 3, rise(foes.zombie_runner, 10, 44) } },
     { rise(foes.skeleton, 12, 54, 16), after { delay = 4, rise(foes.zombie_runner, 48, 18, 52) },
       after { delay = 8, street.east_vault { foes.gravedigger(), foes.skeleton() } } },
     { rise(foes.dead_gunner, 50, 14), after { delay = 4, street.middle_vault { foes.pallbearer(), foes.skeleton() } },
       after { delay = 8, rise(foes.crawler, 20, 46) } },
-    { rise(foes.pallbearer, 20, 46), street.west_vault { foes.wraith() },
+    { rise(foes.pallbearer, 20, 46), street.west_vault { foes.wraith() }, street.east_vault { foes.wraith() },
       after { delay = 6, rise(foes.dead_rifleman, 50), rise(foes.skeleton, 54, 14) } },
-    { sergeant, rise(foes.dead_gunner, 14),
+    { sergeant, rise(foes.dead_gunner, 14), rise(foes.pallbearer, 44), street.middle_vault { foes.wraith() },
       kit.phase { of = sergeant, left = 0.5, rise(foes.dead_rifleman, 18, 54), rise(foes.skeleton, 12) } },
   },
 }

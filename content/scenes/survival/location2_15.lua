@@ -12,7 +12,7 @@ return kit.survival {
   name = { "The Bone King", "Костяной король", "El rey de los huesos", "Der Knochenkönig", "O rei dos ossos" },
   music = "music/boss",
   landmarks = { { "candles", 29.5 }, { "candles", 40.5, mirrored = true } },
-  kit.gun { "Minigun", at = 50.5, up = 4 }, kit.gun { "Ak74", at = 19.5, up = 4 }, kit.gun { "P2000", at = 46 },
+  kit.gun { "Minigun", at = 59 }, kit.gun { "Ak74", at = 3 }, kit.gun { "P2000", at = 46 },
   kit.gun { "Compactxm8", at = 14 },
 
   wave = "SLevel19", leader = king,
@@ -26,8 +26,9 @@ return kit.survival {
       after { delay = 5, rise(foes.gravedigger, 50), rise(foes.crawler, 22, 46, 18) } },
     -- His champion, and his queen.
     { rise(foes.brute, 50), after { delay = 5, rise(foes.skeleton, 18, 46, 22), rise(foes.dead_rifleman, 14) } },
-    { foes.widow { at = 18, health = 1200 }, after { delay = 6, rise(foes.zombie_runner, 48, 22, 52) } },
-    { king, kit.phase { of = king, left = 0.75, rise(foes.pallbearer, 22, 48) },
+    { foes.widow { at = 18, health = 1200 }, foes.wraith(54),
+      after { delay = 6, rise(foes.zombie_runner, 48, 22, 52) } },
+    { king, kit.phase { of = king, left = 0.75, rise(foes.pallbearer, 22, 48), rise(foes.dead_gunner, 14) },
       kit.phase { of = king, left = 0.5, foes.wraith(16), foes.wraith(54) },
       kit.phase { of = king, left = 0.25, rise(foes.skeleton, 18, 52, 22, 48) } },
   },
