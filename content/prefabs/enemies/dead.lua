@@ -194,6 +194,7 @@ return enemy.prefabs({
     "HEALHBTRRUN", "JEEPsound2", { w1 = body, w2 = body, w3 = body, w4 = body, remhumvee = body }, {
       size = 1.8, weapon = { picture = "enemies/dead/sceptre", hold = "knife" }, stance = clips.idle, gait = clips.walk,
       walk = "btrgo", fire = "Runshoot", attack_clip = casting, shot_height = 2.6, hp = 5000, attack = 20, speed = 2.8,
+      height = 10.2, -- with his crown
       brain = caster("BTRRUN", shots.skull, 17, { CurAmmo = 3, ShootCDTime = 1.1 }),
     }),
 }, soldier.build)

@@ -1,4 +1,4 @@
--- The graveyard's last two arenas. Each has a `layout` for kit.survival, and the ways in (see ways.lua) that are its own.
+-- The graveyard's last two arenas. Each has a `layout` for kit.survival, and its own ways in (see ways.lua).
 local kit = require "prefabs.kit"
 local ways = require "prefabs.survival.ways"
 

@@ -14,7 +14,8 @@ return kit.survival {
   kit.gun { "Compactxm8", at = 16 }, kit.gun { "Scar", at = 65 }, kit.gun { "P2000", at = 42 },
 
   wave = "SLevel18", leader = keeper,
-  opening = { east { foes.commando(), foes.flamer(), foes.grenadier() }, west { foes.hook_fighter(), foes.commando() } },
+  opening = { east { foes.commando(), foes.flamer(), foes.grenadier() },
+    west { foes.hook_fighter(), foes.commando() } },
   groups = {
     { west { foes.commando(), foes.bomber() }, rise(foes.skeleton, 48, 52),
       after { delay = 4, rise(foes.dead_gunner, 44, 12) } },

@@ -5,7 +5,7 @@ local kit = require "prefabs.kit"
 local foes, after = kit.foes, kit.after
 local street, rise = crypts.street, crypts.rise
 
-local bride = foes.widow { at = 34, from = "smoke", health = 2400 }
+local bride = foes.widow { at = 34, from = "smoke" }
 
 return kit.survival {
   location = 2, number = 13, theme = kit.themes.graveyard.red_moon, layout = street.layout,

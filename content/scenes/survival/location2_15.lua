@@ -22,11 +22,11 @@ return kit.survival {
     { rise(foes.skeleton, 18, 52, 14), rise(foes.bloater, 44) },
     { rise(foes.pallbearer, 24, 46), rise(foes.dead_rifleman, 16, 54),
       after { delay = 6, rise(foes.dead_gunner, 50), hall.west_vault { foes.skeleton(), foes.skeleton() } } },
-    { foes.wraith(18), foes.wraith(52),
+    { foes.wraith(18), hall.east_vault { foes.wraith() },
       after { delay = 5, rise(foes.gravedigger, 50), rise(foes.crawler, 22, 46, 18) } },
     -- His champion, and his queen.
     { rise(foes.brute, 50), after { delay = 5, rise(foes.skeleton, 18, 46, 22), rise(foes.dead_rifleman, 14) } },
-    { foes.widow { at = 18, health = 1200 }, foes.wraith(54),
+    { foes.widow { at = 18, health = 1800 }, rise(foes.dead_rifleman, 54),
       after { delay = 6, rise(foes.zombie_runner, 48, 22, 52) } },
     { king, kit.phase { of = king, left = 0.75, rise(foes.pallbearer, 22, 48), rise(foes.dead_gunner, 14) },
       kit.phase { of = king, left = 0.5, foes.wraith(16), foes.wraith(54) },
