@@ -3,19 +3,9 @@ local kit = require "prefabs.kit"
 local ways = require "prefabs.survival.ways"
 
 local ground = kit.ground
-local crypts = { west = ways.west, east = ways.east }
+local crypts = { west = ways.west, east = ways.east, rise = ways.rise }
 
---- One of a kind climbs out of the ground at each x in turn: `rise(foes.zombie, 12, 20, 44)`.
-function crypts.rise(kind, ...)
-  local risen = {}
-  for place, x in ipairs { ... } do
-    risen[place] = kit.after { delay = (place - 1) * 0.35, kind { at = x, from = "grave" } }
-  end
-  return risen
-end
-
---- The dead take shape in a doorway.
-local function haunt(at) return ways.in_file { at = at, from = "smoke" } end
+local haunt = ways.haunt
 
 -- A street of family vaults. Their doors let the dead out, and a slab between each two is over their teeth.
 crypts.street = {

@@ -21,4 +21,16 @@ end
 function ways.door(x) return ways.in_file { at = x, from = "door" } end
 function ways.perch(structure, x) return way_in { on = structure, at = x, from = "above" } end
 
+--- One of a kind climbs out of the ground at each x in turn: `rise(foes.zombie, 12, 20, 44)`.
+function ways.rise(kind, ...)
+  local risen = {}
+  for place, x in ipairs { ... } do
+    risen[place] = kit.after { delay = (place - 1) * 0.35, kind { at = x, from = "grave" } }
+  end
+  return risen
+end
+
+--- The dead take shape in a doorway.
+function ways.haunt(at) return ways.in_file { at = at, from = "smoke" } end
+
 return ways
