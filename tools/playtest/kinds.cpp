@@ -2,7 +2,6 @@
 #include "engine/content/lua_reader.hpp"
 #include "engine/scene/scenes.hpp"
 #include "playtest/commands.hpp"
-#include <filesystem>
 
 #include <set>
 
@@ -47,8 +46,6 @@ bool listKinds(Console console) {
     const Kinds kinds = allKinds();
     World world{kinds, installedDataDir()};
     for (const Scenes::Entry& scene : world.get<Scenes>().list()) {
-        if (!std::filesystem::exists(world.contentDir() + "/" + scene.file))
-            continue;
         KindFinder finder;
         finder.search(readLuaFile(world.contentDir(), scene.file));
         for (const std::string& kind : finder.found)

@@ -4,8 +4,6 @@
 #include "engine/scene/kind.hpp"
 #include "engine/scene/scenes.hpp"
 
-#include <filesystem>
-
 namespace cinder::playtest {
 
 std::vector<std::string> shippedScenes() {
@@ -13,8 +11,7 @@ std::vector<std::string> shippedScenes() {
     World world{none, installedDataDir()};
     std::vector<std::string> names;
     for (const Scenes::Entry& scene : world.get<Scenes>().list())
-        if (std::filesystem::exists(world.contentDir() + "/" + scene.file))
-            names.push_back(scene.name);
+        names.push_back(scene.name);
     return names;
 }
 
