@@ -16,7 +16,7 @@ return kit.survival {
     { kit.salvo { 22, 28, 34, 40 }, west { foes.commando(), foes.heavy_gunner(), foes.hook_fighter() } },
     { foes.pursuit_trolley { at = 12, from = "left" }, foes.para_rocketeer(50), foes.para_grenadier(46),
       east { foes.commando(), foes.hook_fighter() } },
-    { kit.bombing_run { 40, 32, 24 }, kit.van { at = 11, from = "left", foes.flamer(), foes.grenadier(),
+    { kit.bombing_run { 40, 32, 24 }, kit.van { at = 11, from = "left", foes.guard(), foes.grenadier(),
       foes.rocketeer() }, after { delay = 3, foes.hook_fighter { at = 44, from = "below" }, foes.para_grenadier(50) } },
     { kit.salvo { 42, 35, 28, 21 }, foes.kneeling_grenadier { at = 51, from = "below" }, west { foes.bomber() } },
     -- The launcher comes up to finish it from close by.
