@@ -50,7 +50,8 @@ bool Terrain::survey(Vec2 around) {
         else if (!mover || !mover->live()) // A lift's rails would have it look again at every moment.
             found.push_back({collider, collider->object().position()});
     }
-    if (!strayed && found == landmarks && lifts_.size() == liftsBefore)
+    // The query may list the same colliders in another order from one look to the next.
+    if (!strayed && std::ranges::is_permutation(found, landmarks) && lifts_.size() == liftsBefore)
         return false;
     landmarks = std::move(found);
     sound(centre.y + halfHeight);
