@@ -15,7 +15,7 @@ return kit.survival {
     { foes.wheeled_tank { from = "left" }, bridge.east_tower { foes.sniper() }, east { foes.commando() } },
     { foes.assault_gun { at = 59, from = "right", health = 1600 }, foes.para_rifleman(20), west { foes.commando() } },
     { bridge.west_tower { foes.sniper() }, foes.para_grenadier(17), west { foes.hook_fighter() } },
-    { foes.patrol_car { from = "left" }, east { foes.grenadier(), foes.commando() } },
+    { foes.patrol_car { from = "left" }, east { foes.grenadier() } },
     { bridge.east_tower { foes.sniper() }, foes.para_rifleman(45), foes.para_rocketeer(51) },
     { kit.van { at = 15, from = "left", foes.commando(), foes.bazooka(), foes.heavy_gunner() } },
     { bridge.west_tower { foes.sniper() }, after { delay = 4, foes.para_grenadier(18), west { foes.commando() } } },

@@ -17,13 +17,13 @@ return kit.survival {
   wave = "SLevel18", leader = foreman,
   opening = { arena.east_door { strider(), cutter() }, after { delay = 3, arena.west_door { sentry(), cutter() } } },
   groups = {
-    { kit.saw { at = 2, to = 16 }, arena.east_door { cutter(), strider() },
+    { kit.saw { at = 2, to = 16, speed = 3 }, arena.east_door { cutter(), strider() },
       after { delay = 4.5, arena.west_door { cutter(), sentry() } } },
-    { kit.saw { at = 60, to = 46 }, arena.east_hook { welder(), cutter() },
-      after { delay = 4, arena.west_door { strider(), cutter() }, east { drone() } } },
+    { kit.saw { at = 60, to = 46, speed = 3 }, arena.east_hook { welder(), cutter() },
+      after { delay = 4, arena.west_door { strider(), cutter() } } },
     -- The foreman clocks on last, and calls for more hands when he is hurt.
     { arena.east_door { strider(), cutter() }, after { delay = 5, arena.west_hook { cutter(), sentry() } },
       after { delay = 10, foreman,
-        kit.phase { of = foreman, left = 0.6, arena.east_hook { cutter(), cutter() } } } },
+        kit.phase { of = foreman, left = 0.6, arena.east_hook { cutter() } } } },
   },
 }

@@ -25,7 +25,7 @@ return kit.survival {
     { arena.east_door { strider(), cutter() } },
     { kit.salvo { 42 }, after { delay = 2.5, kit.napalm { at = 42, width = 4 } },
       arena.west_door { welder(), sentry() } },
-    { arena.east_door { bomb(), cutter() }, east { drone() } },
+    { arena.east_door { bomb(), cutter() } },
     { arena.west_door { sentry(), cutter() } },
     { after { delay = 5, arena.west_door { cutter(), cutter() } } },
   },
