@@ -17,6 +17,17 @@ function parts.merge(...)
   return merged
 end
 
+--- The first object of that name in a table of objects, or the first component of that kind.
+function parts.find(object, name)
+  if object.name == name or object[1] == name then return object end
+  for _, list in ipairs { object, object.components or {}, object.children or {} } do
+    for _, entry in ipairs(list) do
+      local found = type(entry) == "table" and parts.find(entry, name)
+      if found then return found end
+    end
+  end
+end
+
 --- An object that draws `art/enemies/<picture>`. `fields` are the object's own, and `order`, `colour` and `recolour`.
 function parts.drawn(name, picture, fields)
   fields = fields or {}

@@ -13,7 +13,7 @@ local figure = require "prefabs.figure"
 local order = require "prefabs.order"
 local parts = require "prefabs.enemies.parts"
 
-local clips, merge, px = figure.clips, parts.merge, parts.px
+local clips, find, merge, px = figure.clips, parts.find, parts.merge, parts.px
 local soldier = {}
 
 local uniform = {
@@ -66,14 +66,6 @@ local function controller(row, speed)
       },
     },
   }
-end
-
-local function find(object, name)
-  if object.name == name then return object end
-  for _, child in ipairs(object.children or object) do
-    local found = child and find(child, name)
-    if found then return found end
-  end
 end
 
 --- The figure of a row, facing left, as an object named "Look".

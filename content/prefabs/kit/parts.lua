@@ -3,8 +3,8 @@ local enemy_parts = require "prefabs.enemies.parts"
 local order = require "prefabs.order"
 
 local parts = {
-  merge = enemy_parts.merge, playing = enemy_parts.playing, swing = enemy_parts.swing, hum = enemy_parts.hum,
-  hurt = enemy_parts.hurt,
+  merge = enemy_parts.merge, find = enemy_parts.find, playing = enemy_parts.playing, swing = enemy_parts.swing,
+  hum = enemy_parts.hum, hurt = enemy_parts.hurt,
 }
 
 --- An object that draws `art/props/<picture>`. `fields` are the object's own, and the sprite's `order`.
@@ -23,17 +23,6 @@ end
 
 function parts.sound(sound)
   return { "SoundSource", sound = sound, playWhenShown = true }
-end
-
---- The first object of that name in a table of objects, or the first component of that kind.
-function parts.find(object, name)
-  if object.name == name or object[1] == name then return object end
-  for _, list in ipairs { object, object.components or {}, object.children or {} } do
-    for _, entry in ipairs(list) do
-      local found = type(entry) == "table" and parts.find(entry, name)
-      if found then return found end
-    end
-  end
 end
 
 --- Adds to an object's "components" or "children", and returns the object.

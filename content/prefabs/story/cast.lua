@@ -18,14 +18,6 @@ local function drawn(name, picture, position, depth, fields)
     fields)
 end
 
-local function below(object, name)
-  if object.name == name then return object end
-  for _, child in ipairs(object.children or object) do
-    local found = child and below(child, name)
-    if found then return found end
-  end
-end
-
 local function gunfire(gun)
   return { name = "Gunfire", active = false,
     components = {
@@ -58,7 +50,7 @@ local function body(character, o)
     arms = character.takes_tea and not o.holds and with_tea(character.look),
     at_muzzle = o.holds and o.holds.sound and { gunfire(o.holds) } or nil,
   }))
-  table.insert(below(built, "Head").children, { mouth(character), o.worn or false })
+  table.insert(parts.find(built, "Head").children, { mouth(character), o.worn or false })
   return built
 end
 
