@@ -61,6 +61,7 @@ private:
     }
 };
 
+/// An advert that plays when its button is pressed, if one is ready.
 class ButtonPlacement : public AdvertPlacement {
 public:
     using AdvertPlacement::AdvertPlacement;

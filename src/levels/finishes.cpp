@@ -43,6 +43,7 @@ private:
     State state = State::fighting;
 };
 
+/// Loads the scene that it names when told to.
 class NextLevel : public Component {
 public:
     static void describe(Kind<NextLevel>& kind) {

@@ -143,6 +143,7 @@ public:
     void start() override { world().get<Screen>().framesPerSecond = 60; }
 };
 
+/// Keeps its object when the scene changes.
 class DontDestroy : public Component {
 public:
     void wake() override { object().keepAcrossScenes(); }

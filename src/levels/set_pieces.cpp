@@ -78,6 +78,7 @@ std::vector<Script> setPieces() {
     // clang-format on
 }
 
+/// Removes its object a set time after it starts.
 class DestroyInTime : public Component {
 public:
     static void describe(Kind<DestroyInTime>& kind) { kind.field("destroyTime", &DestroyInTime::destroyTime); }

@@ -93,6 +93,7 @@ inline constexpr StepName onShot = "(shot)";
 inline constexpr StepName onStop = "(stop)";
 inline constexpr StepName onLanding = "(landing)";
 
+/// A row of the brains' table: how one kind of enemy moves, aims and fires.
 struct BrainProfile {
     std::string_view name;
     Firing firing;

@@ -10,6 +10,7 @@ enum class Skills { none, hero, car, both };
 /// Runs on a trigger contact with the player's car, before the damage.
 inline constexpr StepName onRammed = "(rammed)";
 
+/// A row of the health table: how much one kind of enemy takes, from what, and how it dies.
 struct DamageProfile {
     std::string_view name;
     float health;

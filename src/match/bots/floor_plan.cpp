@@ -15,6 +15,7 @@ constexpr float highestStride = 0.85f; ///< From one place to the next, up a ram
 constexpr float gateMargin = 0.7f;
 constexpr float brakingTime = 0.06f;
 
+/// The scene's floor plans, one for each agility of bot, made when first asked for and dropped with the scene.
 struct Plans : System {
     void sceneChanged() override { all.clear(); }
 

@@ -39,6 +39,7 @@ private:
     bool taken = false;
 };
 
+/// A gun on the floor, which the fighter who touches it takes up.
 class WeaponPickup : public Pickup {
 public:
     static void describe(Kind<WeaponPickup>& kind);
@@ -49,6 +50,7 @@ private:
     void restartSlot() override;
 };
 
+/// A power-up on the floor, which works on the fighter who touches it.
 class PowerUpPickup : public Pickup {
 public:
     static void describe(Kind<PowerUpPickup>& kind) { kind.inherit<Pickup>(); }

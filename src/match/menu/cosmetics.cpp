@@ -36,6 +36,7 @@ private:
     std::vector<CosmeticItemData> hats;
 };
 
+/// Shows the icon of one item that the player owns.
 class InventorySlot : public Component {
 public:
     static void describe(Kind<InventorySlot>& kind) { kind.field("iconImage", &InventorySlot::iconImage); }

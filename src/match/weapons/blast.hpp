@@ -5,6 +5,7 @@
 
 namespace cinder::match {
 
+/// A burst that hurts everyone within its radius.
 struct Blast {
     Vec2 centre{0};
     float radius = 0;
