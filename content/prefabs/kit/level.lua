@@ -16,7 +16,7 @@ Level.sight = { ahead = 42, behind = 28 }
 
 --- Besides its methods a level has:
 ---   theme, land, driven
----   build      the builders of structures.lua
+---   build      the builders of prefabs.kit.structures
 ---   route      what can be stood on and what is in the way: see route.lua
 ---   scene      where the pieces being built will appear: `hidden` if something shows them later, and then `hero`,
 ---              his x at that time, or `arena`, the `left` and `right` of the fight that they join

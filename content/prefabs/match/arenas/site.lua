@@ -11,7 +11,7 @@ local terrain = require "prefabs.kit.terrain"
 -- The widest that the match's camera gets, against a mission's.
 local zoom = 1.4
 
---- The builders of kit/structures.lua for that ground, with `land` and these besides.
+--- The builders of prefabs.kit.structures for that ground, with `land` and these besides.
 return function(theme, pieces)
   local land = ground.lay(pieces)
   local site = structures(theme, land)
