@@ -28,7 +28,7 @@ Kinds allKinds() {
     enemies::addEnemyKinds(kinds);
     levels::addLevelKinds(kinds);
     economy::addEconomyKinds(kinds);
-    addHeroKinds(kinds);
+    hero::addHeroKinds(kinds);
     frontend::addFrontendKinds(kinds);
     match::addMatchKinds(kinds);
     return kinds;

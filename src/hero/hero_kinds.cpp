@@ -10,10 +10,9 @@
 #include "hero/weapons/weapon_kinds.hpp"
 #include "hero/when_hurt.hpp"
 
-namespace cinder {
+namespace cinder::hero {
 
 void addHeroKinds(Kinds& kinds) {
-    using namespace hero;
     addCameraKinds(kinds);
     addRigKinds(kinds);
     addAimKinds(kinds);
@@ -30,4 +29,4 @@ void addHeroKinds(Kinds& kinds) {
     kinds.add<WhenHurt>("WhenHurt");
 }
 
-} // namespace cinder
+} // namespace cinder::hero
