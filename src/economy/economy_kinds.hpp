@@ -8,7 +8,7 @@ namespace cinder::economy {
 
 void addEconomyKinds(Kinds& kinds);
 
-// One for each file of this folder.
+// Each is in the file of its name.
 void addAccount(Kinds& kinds);
 void addBelongings(Kinds& kinds);
 void addDailyRewards(Kinds& kinds);

@@ -8,7 +8,7 @@ namespace cinder::levels {
 
 void addLevelKinds(Kinds& kinds);
 
-// One for each file of this folder.
+// Each is in the file of its name.
 void addEndings(Kinds& kinds);
 void addEntrances(Kinds& kinds);
 void addFinishes(Kinds& kinds);
