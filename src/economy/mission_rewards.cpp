@@ -1,6 +1,7 @@
+#include "common/pop_up.hpp"
 #include "common/saved_keys.hpp"
 #include "economy/economy_kinds.hpp"
-#include "economy/pop_up.hpp"
+#include "economy/fanfare.hpp"
 #include "economy/wallet.hpp"
 #include "services/sign_in.hpp"
 

@@ -1,5 +1,6 @@
+#include "common/pop_up.hpp"
 #include "economy/economy_kinds.hpp"
-#include "economy/pop_up.hpp"
+#include "economy/fanfare.hpp"
 #include "engine/ui/bar.hpp"
 #include "engine/ui/button.hpp"
 #include "services/adverts.hpp"

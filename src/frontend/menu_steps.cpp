@@ -1,8 +1,7 @@
 #include "frontend/menu_steps.hpp"
 
-#include "engine/animation/tweens.hpp"
+#include "common/pop_up.hpp"
 #include "engine/audio/sound_source.hpp"
-#include "engine/ui/canvas.hpp"
 
 namespace cinder::frontend {
 namespace {
@@ -10,9 +9,12 @@ namespace {
 Action pop(std::string_view panel, std::string_view group, bool in) {
     return {.run =
                 [=](Scripted& self) {
-                    const Tween tween{in ? popInTime : 0, Ease::back};
-                    self.world().get<Tweens>().scale(self.target(panel), Vec2{in ? 1.0f : 0.0f}, tween);
-                    self.value<Ref<CanvasGroup>>(group)->blocksInput = in;
+                    Object& shown = self.target(panel);
+                    CanvasGroup& touches = *self.value<Ref<CanvasGroup>>(group);
+                    if (in)
+                        popIn(shown, touches, popInTime);
+                    else
+                        popOut(shown, touches);
                 },
             .needs = {Scripted::need<Ref<Object>>(panel), Scripted::need<Ref<CanvasGroup>>(group)}};
 }
