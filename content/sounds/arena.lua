@@ -1,6 +1,5 @@
 -- The online match.
 local kit = require "sounds.kit.layers"
-local band = require "sounds.kit.instruments"
 local chimes, whoosh, thump = kit.chimes, kit.whoosh, kit.thump
 
 local function beep(pitch, hold, decay)
@@ -29,14 +28,6 @@ return {
     chimes({ 880, 1319 }, 0.06, 0.5, 0.15) } },
 
   kill = { loudness = -21, reverb = 0.2, layers = { thump(90, 0.15), chimes({ 1319, 1760 }, 0.05, 0.35) } },
-  multikill = { tempo = 190, loudness = -17, tracks = {
-    { band.guitar, "e3+b3 . g3+d4 . a3+e4 . b3+f#4 - - - - - . . . .", reverb = 0.3 },
-    { band.kick, "x . x . x . x . . . . . . . . .", level = -3 },
-    { band.crash, ". . . x . . . .", level = -10 },
-  } },
 
-  emote = { loudness = -24, layers = {
-    { pitch = { 350, 1000 }, attack = 0.004, decay = 0.12 }, { pitch = { 520, 1500 }, at = 0.08, decay = 0.16 },
-  } },
   chat = { loudness = -28, layers = chimes({ 988, 1319 }, 0.07, 0.2) },
 }

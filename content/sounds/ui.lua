@@ -1,4 +1,4 @@
--- Menus and the shop. What succeeds rises, and what is refused or left falls.
+-- Menus and the shop. What succeeds rises, and what is left falls.
 local kit = require "sounds.kit.layers"
 local band = require "sounds.kit.instruments"
 local chimes, click, whoosh = kit.chimes, kit.click, kit.whoosh
@@ -7,17 +7,11 @@ local function blip(from, to, decay)
   return { wave = "triangle", pitch = { from, to }, attack = 0.002, decay = decay }
 end
 
-local function buzz(at, pitch)
-  return { wave = "square", pitch = pitch, detune = 45, lowpass = 1100, at = at, attack = 0.004, hold = 0.08,
-    decay = 0.08 }
-end
-
 return {
   tap = { loudness = -26, layers = { click(0, 2800, 0.4), blip(620, 920, 0.09) } },
   back = { loudness = -26, layers = { click(0, 1900, 0.4), blip(640, 360, 0.13) } },
   swoosh = { loudness = -25, reverb = 0.15, layers = whoosh(350, 3200, 0.45) },
   popup = { loudness = -24, reverb = 0.15, layers = { blip(280, 900, 0.2), chimes({ 1319 }, 0, 0.25, 0.07) } },
-  denied = { loudness = -23, layers = { buzz(0, 156), buzz(0.14, 117) } },
 
   coin = { loudness = -23, reverb = 0.15, layers = chimes({ 1568, 2349 }, 0.055, 0.35) },
   ruby = { loudness = -22, reverb = 0.5, layers = chimes({ 1760, 2217, 2637, 3520 }, 0.045, 0.6) },

@@ -7,9 +7,6 @@ local function gust(centre, rate, gain)
 end
 
 return {
-  alarm = { loop = true, seconds = 2, loudness = -24, reverb = 0.4, layers = {
-    { wave = "square", pitch = 660, width = 0.4, vibrato = { 1, 0.22 }, lowpass = 2200 },
-  } },
   lift = { loop = true, seconds = 2, loudness = -29, layers = {
     { wave = "saw", pitch = 98, detune = 18, lowpass = 520 },
     { wave = "triangle", pitch = 590, vibrato = { 2, 0.01 }, gain = 0.1 },
