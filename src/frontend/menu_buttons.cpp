@@ -187,6 +187,7 @@ StepTable shelves() {
     return table;
 }
 
+/// The smaller panels: coin packs, options, custom games, the two questions and the reward.
 StepTable smallPanels() {
     return {
         {handler("Monetsx"), {hide(aroundCoinPacks), click, show("Monetsxtext"), coinPacks.in()}},
