@@ -66,7 +66,6 @@ public:
 
     /// Does nothing if the table has no such step.
     void runStep(StepName name);
-    bool hasStep(StepName name) const { return findStep(table, name.text) != nullptr; }
     void scheduleStep(float delay, std::string_view name);
 
     /// The value of a field that an action needs.

@@ -85,11 +85,6 @@ void Body::setType(BodyType type) {
     }
 }
 
-void Body::setMass(float mass) {
-    if (std::exchange(mass_, mass) != mass && carrier_)
-        carrier_->reweigh();
-}
-
 void Body::setGravityScale(float scale) {
     changed |= std::exchange(gravityScale_, scale) != scale;
 }

@@ -45,7 +45,6 @@ public:
     /// A body that becomes kinematic stops where it is.
     void setType(BodyType type);
     float mass() const { return mass_; }
-    void setMass(float mass);
     float gravityScale() const { return gravityScale_; }
     void setGravityScale(float scale);
 

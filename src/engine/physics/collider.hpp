@@ -120,7 +120,6 @@ public:
     static void describe(Kind<CircleCollider>& kind);
 
     float radius() const { return radius_; }
-    void setRadius(float radius);
 
     void loaded() override;
 

@@ -45,11 +45,6 @@ void CircleCollider::loaded() {
         throw ContentError{"radius: it must be more than 0"};
 }
 
-void CircleCollider::setRadius(float radius) {
-    if (std::exchange(radius_, radius) != radius)
-        reshape();
-}
-
 void CircleCollider::makeShape(ShapeMaker& maker) const {
     maker.circle(radius_);
 }

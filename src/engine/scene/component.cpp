@@ -82,8 +82,4 @@ void Component::stop(RoutineId routine) {
     world_->scheduler->stop(routine);
 }
 
-void Component::stopRoutines() {
-    world_->scheduler->stopAll(*this);
-}
-
 } // namespace cinder

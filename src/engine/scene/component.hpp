@@ -89,7 +89,6 @@ public:
     /// switched off, and ends when the object is hidden.
     RoutineId run(Routine routine);
     void stop(RoutineId routine);
-    void stopRoutines();
 
     /// Calls a handler of this component from outside it: a missing reference ends the handler, not the caller.
     template <class Handler>

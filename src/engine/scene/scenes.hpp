@@ -32,7 +32,6 @@ public:
     /// -1 if there is no such scene.
     int indexOf(std::string_view name) const;
     const std::string& currentName() const { return current; }
-    int currentIndex() const { return indexOf(current); }
 
     // These change the scene at the end of the frame, and the last request wins. A scene that does not exist or does
     // not load is a logged error, and the current one stays.

@@ -41,11 +41,6 @@ void Scheduler::stop(RoutineId id) {
         running.stopped |= running.id == id;
 }
 
-void Scheduler::stopAll(const Component& owner) {
-    for (Running& running : routines)
-        running.stopped |= running.owner.get() == &owner;
-}
-
 void Scheduler::runDue() {
     if (clock.dt > 0)
         runSteps();

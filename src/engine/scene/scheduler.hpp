@@ -21,7 +21,6 @@ public:
 
     RoutineId run(Component& owner, Routine routine);
     void stop(RoutineId id);
-    void stopAll(const Component& owner);
 
     /// Runs what has come due. What that schedules in turn waits for another frame.
     void runDue();
