@@ -33,6 +33,7 @@ struct StepName {
     bool isHandler = false;
 };
 
+/// One row of a step table: the actions that run together when it comes.
 struct Step {
     StepName name;
     std::vector<Action> actions;

@@ -10,6 +10,7 @@ inline constexpr StepName onEntry = "(entry)";
 inline constexpr StepName onStay = "(stay)";
 inline constexpr StepName onExit = "(exit)";
 
+/// A trigger kind: its name, its steps, and the tag of what sets it off.
 struct TriggerRow {
     std::string_view name;
     StepTable steps;

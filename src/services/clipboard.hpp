@@ -4,6 +4,7 @@
 
 namespace cinder {
 
+/// Where a text that the player copies goes: `world().get<Clipboard>()`.
 class Clipboard {
 public:
     virtual ~Clipboard() = default;

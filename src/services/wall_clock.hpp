@@ -14,6 +14,7 @@ public:
     virtual Time now() const = 0;
 };
 
+/// The machine's own clock.
 class SystemWallClock final : public WallClock {
 public:
     Time now() const override { return std::chrono::system_clock::now(); }

@@ -5,6 +5,7 @@
 namespace cinder {
 namespace {
 
+/// One transfer on curl's multi interface, advanced a little at each poll.
 class CurlRequest final : public WebRequest {
 public:
     CurlRequest(const std::string& url, std::chrono::milliseconds timeout) {

@@ -51,6 +51,7 @@ Worst worstOf(const std::vector<std::string>& scenes, Measure&& measure) {
     return worst;
 }
 
+/// Measures the figures that `playtest bench` prints.
 class Bench {
 public:
     explicit Bench(Console to) : console(to) {}

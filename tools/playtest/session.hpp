@@ -10,6 +10,7 @@
 
 namespace cinder::playtest {
 
+/// Where a command prints: the lines that scripts read to `out`, the log and any remarks to `err`.
 struct Console {
     std::ostream& out;
     std::ostream& err;

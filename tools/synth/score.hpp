@@ -13,6 +13,7 @@ struct Note {
     double gain = 1;
 };
 
+/// A recipe's notes, laid out in time.
 struct Score {
     std::vector<Note> notes;
     int bars = 0;

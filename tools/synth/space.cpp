@@ -3,6 +3,7 @@
 namespace synth {
 namespace {
 
+/// A delay line that turns round in a fixed number of samples.
 class Delay {
 public:
     explicit Delay(std::size_t length) : line(length) {}

@@ -26,6 +26,7 @@ double wrapped(double phase) {
     return phase - std::floor(phase);
 }
 
+/// Makes one voice's wave, sample by sample, from its own phase and noise.
 class Oscillator {
 public:
     Oscillator(const Voice& voice, unsigned seed, double phase) : voice(voice), random(seed), phase(phase) {}

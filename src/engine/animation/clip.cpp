@@ -86,6 +86,7 @@ void read(const Source& source, UnreadTracks& out) {
     out.value = &source.value;
 }
 
+/// A clip as scene data has it, before its tracks are read.
 struct ClipData {
     static void describe(Record<ClipData>& record) {
         record.field("length", &ClipData::length)

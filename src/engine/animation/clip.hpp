@@ -12,6 +12,7 @@ constexpr bool jumps(Property property) {
     return property == Property::shown || property == Property::picture;
 }
 
+/// How one property of one object changes over a clip, from key to key.
 struct Track {
     struct Key {
         float time = 0;
@@ -28,6 +29,7 @@ struct Track {
     float at(float time) const;
 };
 
+/// An animation as scene data gives it: tracks for several objects, and the events that it calls on the way.
 struct Clip {
     struct Event {
         float time = 0;

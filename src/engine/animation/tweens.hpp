@@ -5,6 +5,7 @@
 
 namespace cinder {
 
+/// How one tween runs: for how long, with which ease, and on which clock.
 struct Tween {
     float seconds = 0; ///< 0 takes effect inside the call.
     Ease ease = Ease::smooth;

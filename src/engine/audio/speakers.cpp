@@ -19,6 +19,7 @@ using Context = std::unique_ptr<ALCcontext, decltype(&alcDestroyContext)>;
 /// Music goes straight to the two speakers, while an effect is shared between them and would come out this much weaker.
 constexpr float monoBoost = 1.6f;
 
+/// Plays through the sound device: a source for each channel, and a buffer for each sound once it is first played.
 class OpenAlSpeakers final : public Speakers {
 public:
     OpenAlSpeakers(Device opened, Context made, const SoundLibrary& library)

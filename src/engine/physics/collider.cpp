@@ -12,6 +12,7 @@
 namespace cinder {
 namespace {
 
+/// Finds the box around a collider's shape without making a fixture.
 class BoundsMaker : public ShapeMaker {
 public:
     using ShapeMaker::ShapeMaker;
@@ -27,6 +28,7 @@ private:
     }
 };
 
+/// Draws a collider's outline among the editing marks.
 class MarksMaker : public ShapeMaker {
 public:
     MarksMaker(const Pose& pose, Vec2 offset, Marks& marks, Colour colour)

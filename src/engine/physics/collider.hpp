@@ -98,6 +98,7 @@ private:
     Roster<Collider>::Seat seat;
 };
 
+/// A box around its offset, whose corners `rounding` cuts off.
 class BoxCollider : public Collider {
 public:
     static void describe(Kind<BoxCollider>& kind);
@@ -129,6 +130,7 @@ private:
     float radius_ = 0.5f;
 };
 
+/// Any simple outline: one that is not convex, or has many points, is cut into triangles.
 class PolygonCollider : public Collider {
 public:
     static void describe(Kind<PolygonCollider>& kind);

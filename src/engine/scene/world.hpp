@@ -13,6 +13,7 @@ namespace cinder {
 class Kinds;
 class Scheduler;
 
+/// The world's time: game time, which the pause stops, and real time, which it does not.
 struct Clock {
     static constexpr float fixedStep = 0.02f;
 

@@ -8,6 +8,7 @@
 
 namespace cinder::net {
 
+/// What a client asks for when it creates a room.
 struct RoomOptions {
     std::string name; ///< empty: the server names it
     int maxPlayers = 4;

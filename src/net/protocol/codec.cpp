@@ -25,6 +25,7 @@ std::uint32_t fieldCount(const T& record) {
     return counter.count;
 }
 
+/// Packs a record as the array of its fields, nested records as arrays too.
 class Writer {
 public:
     std::string bytes;

@@ -21,6 +21,7 @@ constexpr int serverSocketBytes = 4 << 20;
 constexpr enet_uint32 datagramsPerService = 256; ///< ENet reads no more in one call
 constexpr int servicesPerPoll = 16;
 
+/// ENet's host behind the `Transport` interface, with bounds on what one peer may leave waiting.
 class UdpTransport final : public Transport {
 public:
     /// `farewell` is what the peers still connected are told when this goes.

@@ -18,6 +18,7 @@ Clock steadyClock();
 /// Takes one line for the log.
 using Log = std::function<void(const std::string&)>;
 
+/// Where a server listens.
 struct Address {
     static constexpr std::uint16_t defaultPort = 7460;
 

@@ -10,6 +10,7 @@ class NetworkTemplates;
 class NetworkView;
 class Server;
 
+/// Which server the game talks to, and whether it has chat.
 struct NetworkSettings {
     std::optional<Address> server;         ///< With none, a server runs inside this process, on loopback.
     std::string chatAppId = "cinderfront"; ///< Empty turns the chat off.

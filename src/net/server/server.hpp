@@ -7,6 +7,7 @@
 
 namespace cinder::net {
 
+/// Where the server listens, and how much it takes on.
 struct ServerSettings {
     Address address; ///< port 0 takes any free one
     int maxPeers = 2048;
