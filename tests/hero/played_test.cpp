@@ -1,59 +1,9 @@
-// The shipped hero and cars, played through their on-screen controls.
-#include "common/saved_keys.hpp"
-#include "engine/physics/body.hpp"
-#include "engine/prefs/prefs.hpp"
+// The shipped hero, played through his on-screen controls, and the health of every kind of player.
 #include "engine/render/sprite.hpp"
-#include "engine/ui/bar.hpp"
-#include "engine/ui/text.hpp"
-#include "support/stage.hpp"
+#include "hero/played.hpp"
 
 namespace cinder {
 namespace {
-
-struct Choose {
-    IntKey key;
-    int index;
-};
-
-class Played : public Stage {
-public:
-    explicit Played(const std::string& scene, std::initializer_list<Choose> choices = {}) {
-        for (const Choose& choice : choices)
-            world.get<Prefs>().set(choice.key, choice.index);
-        if (scene.ends_with(".lua"))
-            open(SCENES_DIR "/" + scene);
-        else
-            load(scene);
-        run(0.5);
-    }
-
-    Object& player() {
-        Object& tagged = *world.findTagged("Player");
-        return tagged.name() == "Seat" ? *tagged.parent() : tagged;
-    }
-    Vec2 where() { return player().position(); }
-    Vec2 velocity() { return player().get<Body>().velocity(); }
-    float health() { return get<Bar>("Health bar").value(); }
-    std::string rounds() { return get<Text>("Rounds").text(); }
-    bool gone(std::string_view enemy) { return !has(enemy) || get<Bar>(std::string{enemy} + "/Bar").value() <= 0; }
-
-    /// Pushes a stick that way, or holds a button.
-    void work(std::string_view control, Vec2 way) {
-        hands.shown(control).find("Stick") ? push(control, way) : hold(control);
-    }
-    void standAt(Vec2 place) {
-        player().setPosition(place);
-        run(0.3);
-    }
-    /// The top-level object of that name that was made last.
-    Object* newest(std::string_view name) {
-        Object* found = nullptr;
-        for (const auto& object : world.root().children())
-            if (object->name() == name)
-                found = object.get();
-        return found;
-    }
-};
 
 constexpr const char* survival = R"(
     { layer = "Ground", components = { { "EdgeCollider", points = { { -50, 0 }, { 50, 0 } } } } },
@@ -228,67 +178,6 @@ TEST(Played, EveryPlayerIsHurtHealsAndDies) {
         EXPECT_FALSE(game["Joysticks"].shown());
         EXPECT_THAT(game.overflowingTexts(), testing::IsEmpty());
         game.tap("Restart");
-    }
-}
-
-TEST(PlayedCar, EveryCarTakesTheBumpAndTheSlopeOnItsWheelsAndReverses) {
-    for (int car = 1; car <= 5; ++car) {
-        SCOPED_TRACE(car);
-        Played game{"track.lua", {{saved::chosenCar, car}}};
-        game.hold("Forward");
-        ASSERT_TRUE(game.runUntil([&] { return game.where().x > 92; }, 10));
-        game.release("Forward");
-        ASSERT_TRUE(game.runUntil([&] { return game.velocity().x <= 0; }, 3)) << "It starts again on the slope";
-        game.hold("Forward");
-        float tilt = 0;
-        EXPECT_TRUE(game.runUntil(
-            [&] {
-                tilt = std::max(tilt, std::abs(turnBetween(0, game.player().rotation())));
-                return game.where().x > 190;
-            },
-            12));
-        EXPECT_LT(tilt, 40);
-        game.release("Forward");
-        game.hold("Reverse");
-        EXPECT_TRUE(game.runUntil([&] { return game.velocity().x < -6; }, 1.5));
-    }
-}
-
-TEST(PlayedCar, EveryWayOfAttackingKills) {
-    const std::pair<const char*, int> attacks[]{
-        {"Aim", 1}, {"Forward", 1}, {"Use rockets", 2}, {"Use mine", 4}, {"Use napalm", 5}};
-    for (const auto& [control, skill] : attacks) {
-        SCOPED_TRACE(control);
-        Played game{"track.lua", {{saved::chosenSkill, skill}}};
-        game["Target"].show();
-        game.work(control, {0.9f, -0.12f});
-        EXPECT_TRUE(game.runUntil([&] { return game.gone("Target"); }, 5));
-    }
-}
-
-TEST(PlayedCar, TheShieldStopsShotsForAWhile) {
-    Played game{"track.lua", {{saved::chosenSkill, 3}}};
-    game.tap("Use shield");
-    game["Gunner"].show();
-    game.run(7.5);
-    EXPECT_EQ(game.health(), 100);
-    EXPECT_TRUE(game.runUntil([&] { return game.health() < 100; }, 6));
-}
-
-TEST(PlayedCar, BoughtLevelsLengthenTheShieldAndWidenTheMine) {
-    Played shielded{"track.lua", {{saved::chosenSkill, 3}, {saved::shieldBar.level, 10}}};
-    shielded.tap("Use shield");
-    shielded["Gunner"].show();
-    shielded.run(16.5);
-    EXPECT_EQ(shielded.health(), 100);
-
-    for (const int level : {1, 10}) {
-        Played game{"track.lua", {{saved::chosenSkill, 4}, {saved::mineBar.level, level}}};
-        game["Target"].setPosition(Vec2{49, 0});
-        game["Target"].show();
-        game.tap("Use mine");
-        game.run(1.5);
-        EXPECT_EQ(game.gone("Target"), level == 10);
     }
 }
 
