@@ -24,9 +24,6 @@ public:
     b2Body& solid() const { return *solid_; }
     /// Destroys the fixtures in `held`, and puts those that have just been made there instead.
     void replaceFixtures(std::vector<b2Fixture*>& held, std::vector<b2Fixture*> made);
-    /// Works out the mass, and how it is spread, before the next step.
-    void reweigh() { weighed = false; }
-
     /// Whether the simulation moves the object. If not, only the object moves the carrier, and is never written to.
     bool driven() const;
     /// Takes over whatever scripts have done to the object's place since it was last seen.
@@ -52,6 +49,8 @@ private:
     Vec2 ownMove(Vec2 position) const;
     Vec2 walked(Vec2 move) const;
     void moveSolid();
+    /// Works out the mass, and how it is spread, before the next step.
+    void reweigh() { weighed = false; }
     void weigh();
     void takeOverSettings();
 
