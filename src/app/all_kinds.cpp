@@ -7,7 +7,7 @@
 #include "engine/physics/physics_kinds.hpp"
 #include "engine/render/render_kinds.hpp"
 #include "engine/scene/scene_kinds.hpp"
-#include "engine/ui/widgets.hpp"
+#include "engine/ui/widget_kinds.hpp"
 #include "frontend/frontend_kinds.hpp"
 #include "hero/hero_kinds.hpp"
 #include "levels/level_kinds.hpp"

@@ -1,3 +1,5 @@
+#include "engine/ui/widget_kinds.hpp"
+
 #include "engine/scene/kind.hpp"
 #include "engine/ui/bar.hpp"
 #include "engine/ui/button.hpp"

@@ -52,6 +52,4 @@ private:
     Ref<TextField> focus;
 };
 
-void addWidgetKinds(Kinds& kinds);
-
 } // namespace cinder

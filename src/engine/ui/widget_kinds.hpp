@@ -1,0 +1,9 @@
+#pragma once
+
+namespace cinder {
+
+class Kinds;
+
+void addWidgetKinds(Kinds& kinds);
+
+} // namespace cinder
