@@ -5,7 +5,6 @@ local kit = require "prefabs.kit"
 local foes, after = kit.foes, kit.after
 local arena, east = foundry.line, foundry.east
 local sentry, cutter, welder, strider = foes.sentry_robot, foes.cutter_robot, foes.welder_robot, foes.strider_robot
-local drone = foes.hunter_drone
 
 local foreman = foes.juggernaut { at = 9, from = "door" }
 
