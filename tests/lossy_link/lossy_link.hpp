@@ -7,6 +7,7 @@
 
 namespace cinder::net {
 
+/// How badly a `LossyLink` treats what it carries.
 struct LinkQuality {
     double loss = 0.1;           ///< the share of datagrams dropped, each way
     double shortestDelay = 0.02; ///< seconds, each way; datagrams overtake each other

@@ -47,6 +47,7 @@ struct Guest : Stage {
     std::vector<std::string> warnings;
 };
 
+/// Who meets in a match, on which map, and with what.
 struct Fixture {
     std::vector<std::string> humans{"Ann", "Bob"};
     std::vector<int> botLooks;

@@ -25,6 +25,7 @@ struct Ears {
     }
 };
 
+/// A real client that keeps what it is told.
 struct TestClient : Client, Ears {
     using Client::Client;
     bool holding = false; ///< takes no notices, as while loading a level

@@ -45,6 +45,7 @@ struct Probe : Component {
     Calls onWake;
 };
 
+/// Needs its target: shows it every frame, and counts the frames that got that far.
 struct Needy : Component {
     static void describe(Kind<Needy>& kind) { kind.field("target", &Needy::target); }
     void frame(float) override {
@@ -56,6 +57,7 @@ struct Needy : Component {
     int finishedFrames = 0;
 };
 
+/// A stage that knows the probes, and the diary that they write in.
 struct ProbeTest : testing::Test {
     Stage stage{[](Kinds& kinds) {
         kinds.add<Probe>("Probe");
