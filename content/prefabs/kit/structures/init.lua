@@ -4,7 +4,7 @@
 -- on `name`, `tag`, `layer`, `active`, `components` and `children`, which is how a mission gives it behaviour.
 local buildings = require "prefabs.kit.structures.buildings"
 local cover = require "prefabs.kit.structures.cover"
-local merge = require("prefabs.enemies.parts").merge
+local merge = require("prefabs.kit.parts").merge
 local paints = require "prefabs.themes.paints"
 
 -- What the builders of both files make their things from, in one theme on one land.
