@@ -44,12 +44,12 @@ void setUp(World& world, const Settings& settings, Outside outside) {
     if (outside == Outside::real) {
         world.get<Audio>().connect(openSpeakers(world));
         world.provide<Web>(std::make_unique<CurlWeb>());
-        world.provide<Links>(std::make_unique<SystemLinks>());
-        world.provide<Clipboard>(std::make_unique<SystemClipboard>());
+        world.provide<Links>(std::make_unique<SystemLinks>(world.log));
+        world.provide<Clipboard>(std::make_unique<SystemClipboard>(world.log));
         world.provide<WallClock>(std::make_unique<SystemWallClock>());
     } else {
         world.provide<Web>(std::make_unique<StandInWeb>());
-        world.provide<Links>(std::make_unique<StandInLinks>());
+        world.provide<Links>(std::make_unique<StandInLinks>(world.log));
         world.provide<Clipboard>(std::make_unique<StandInClipboard>());
         world.provide<WallClock>(std::make_unique<VirtualWallClock>(world.clock));
     }

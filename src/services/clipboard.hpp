@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/base/log.hpp"
+
 #include <string>
 
 namespace cinder {
@@ -16,7 +18,13 @@ public:
 /// The desktop's clipboard. It needs the game's window to be open.
 class SystemClipboard final : public Clipboard {
 public:
+    /// A copy that fails goes to `log`, which must outlive this.
+    explicit SystemClipboard(Log& log) : log(log) {}
+
     void copy(const std::string& text) override;
+
+private:
+    Log& log;
 };
 
 } // namespace cinder

@@ -1,7 +1,6 @@
 #include "services/links.hpp"
 
 #include <SDL.h>
-#include <spdlog/spdlog.h>
 
 #include <algorithm>
 
@@ -10,7 +9,7 @@ namespace cinder {
 bool Links::open(const std::string& url) {
     const bool web = url.starts_with("http://") || url.starts_with("https://");
     if (!web || std::ranges::any_of(url, [](unsigned char c) { return c <= ' '; })) {
-        spdlog::warn("Not opening {:?}: it is not a web address", url);
+        log.warning("Not opening {:?}: it is not a web address", url);
         return false;
     }
     return launch(url);
@@ -19,7 +18,7 @@ bool Links::open(const std::string& url) {
 bool SystemLinks::launch(const std::string& url) {
     if (SDL_OpenURL(url.c_str()) == 0)
         return true;
-    spdlog::warn("Cannot open {}: {}", url, SDL_GetError());
+    log.warning("Cannot open {}: {}", url, SDL_GetError());
     return false;
 }
 

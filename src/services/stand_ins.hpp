@@ -35,6 +35,8 @@ private:
 
 class StandInLinks final : public Links {
 public:
+    using Links::Links;
+
     std::vector<std::string> opened;
 
 private:

@@ -18,7 +18,7 @@ Stage::Stage(const std::function<void(Kinds&)>& addKinds, std::uint64_t seed, st
     if (addKinds)
         addKinds(kinds);
     world.provide<Web>(web ? std::move(web) : std::make_unique<StandInWeb>());
-    world.provide<Links>(std::make_unique<StandInLinks>());
+    world.provide<Links>(std::make_unique<StandInLinks>(world.log));
     world.provide<Clipboard>(std::make_unique<StandInClipboard>());
     world.provide<WallClock>(std::make_unique<StandInWallClock>());
     world.provide<Adverts>(std::make_unique<HouseAdverts>(world));
