@@ -1,5 +1,6 @@
 #include "enemies/behaviour/projectiles.hpp"
 
+#include "common/homing.hpp"
 #include "common/steps.hpp"
 #include "common/tags.hpp"
 #include "engine/physics/body.hpp"
@@ -72,13 +73,8 @@ public:
 
     void physicsStep(float) override {
         const Object* hero = row.motion == Motion::steer ? world().findTagged(player) : nullptr;
-        if (!hero)
-            return;
-        const Vec2 towards = normalised(hero->position() + Vec2{0, aimHeight} - object().position());
-        const Vec2 nose = object().pose().up();
-        Body& body = object().get<Body>();
-        body.setAngularVelocity((towards.y * nose.x - towards.x * nose.y) * steeringRate);
-        body.setVelocity(nose * flightSpeed);
+        if (hero)
+            homeIn(object(), hero->position() + Vec2{0, aimHeight}, flightSpeed, steeringRate);
     }
 
     void collisionBegan(const Contact& contact) override {

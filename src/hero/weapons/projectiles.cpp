@@ -1,6 +1,6 @@
+#include "common/homing.hpp"
 #include "common/steps.hpp"
 #include "common/tags.hpp"
-#include "engine/physics/body.hpp"
 #include "engine/physics/contact.hpp"
 #include "engine/render/sprite.hpp"
 #include "hero/weapons/launch.hpp"
@@ -66,14 +66,8 @@ public:
     }
 
     void physicsStep(float) override {
-        const Object* target = world().findTagged(tags::enemy);
-        if (!target)
-            return;
-        const Vec2 wanted = normalised(target->position() - object().position());
-        const Vec2 nose = object().pose().up();
-        Body& body = object().get<Body>();
-        body.setAngularVelocity((nose.x * wanted.y - nose.y * wanted.x) * rotateSpeed);
-        body.setVelocity(nose * speed);
+        if (const Object* target = world().findTagged(tags::enemy))
+            homeIn(object(), target->position(), speed, rotateSpeed);
     }
 
 private:
