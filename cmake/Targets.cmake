@@ -25,5 +25,10 @@ function(cinderfront_tests folder)
     # Test bodies gain nothing from the optimiser, and they are most of the build's time.
     target_compile_options(${name} PRIVATE -O0)
     target_link_libraries(${name} PRIVATE ${arg_USES} GTest::gmock_main)
-    gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST NO_PRETTY_VALUES PROPERTIES TIMEOUT 600)
+    # Emulated, as for another processor, the tests run some fifteen times slower.
+    set(timeout 600)
+    if(CMAKE_CROSSCOMPILING_EMULATOR)
+        set(timeout 1800)
+    endif()
+    gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST NO_PRETTY_VALUES PROPERTIES TIMEOUT ${timeout})
 endfunction()
