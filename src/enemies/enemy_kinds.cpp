@@ -1,10 +1,7 @@
 #include "enemies/enemy_kinds.hpp"
 
 #include "enemies/behaviour/brain.hpp"
-#include "enemies/behaviour/projectiles.hpp"
-#include "enemies/behaviour/traps.hpp"
 #include "enemies/health/health.hpp"
-#include "enemies/presence/presence_kinds.hpp"
 
 namespace cinder::enemies {
 

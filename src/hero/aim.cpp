@@ -1,6 +1,6 @@
 #include "hero/controller.hpp"
 #include "hero/controls.hpp"
-#include "hero/rigs.hpp"
+#include "hero/hero_kinds.hpp"
 
 namespace cinder::hero {
 namespace {

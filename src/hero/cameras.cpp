@@ -3,6 +3,7 @@
 #include "common/tags.hpp"
 #include "engine/physics/contact.hpp"
 #include "hero/camera_shake.hpp"
+#include "hero/hero_kinds.hpp"
 
 namespace cinder::hero {
 namespace {

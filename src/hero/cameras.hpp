@@ -3,9 +3,8 @@
 #include <string_view>
 
 namespace cinder {
-class Kinds;
 class World;
-} // namespace cinder
+}
 
 namespace cinder::hero {
 
@@ -14,7 +13,5 @@ namespace cinder::hero {
 /// Switches the main camera's follow off, which freezes the view where it is.
 void holdView(World& world, std::string_view follow = "Camera1");
 void stopMusic(World& world);
-
-void addCameraKinds(Kinds& kinds);
 
 } // namespace cinder::hero

@@ -4,6 +4,7 @@
 #include "engine/prefs/prefs.hpp"
 #include "hero/cameras.hpp"
 #include "hero/controls.hpp"
+#include "hero/hero_kinds.hpp"
 
 namespace cinder::hero {
 namespace {

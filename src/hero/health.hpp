@@ -78,6 +78,4 @@ private:
     Ref<Object> losePanel, restartButton, exitButton;
 };
 
-void addMaxHealthLoaders(Kinds& kinds);
-
 } // namespace cinder::hero

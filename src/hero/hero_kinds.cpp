@@ -1,13 +1,8 @@
 #include "hero/hero_kinds.hpp"
 
-#include "hero/cameras.hpp"
-#include "hero/car/car.hpp"
 #include "hero/follow_point.hpp"
-#include "hero/health.hpp"
 #include "hero/outfit.hpp"
-#include "hero/rigs.hpp"
 #include "hero/scramble.hpp"
-#include "hero/weapons/weapon_kinds.hpp"
 #include "hero/when_hurt.hpp"
 
 namespace cinder::hero {

@@ -1,10 +1,9 @@
-#include "hero/rigs.hpp"
-
 #include "common/inputs.hpp"
 #include "engine/physics/contact.hpp"
 #include "hero/cameras.hpp"
 #include "hero/controls.hpp"
 #include "hero/hero_health.hpp"
+#include "hero/hero_kinds.hpp"
 #include "hero/weapons/launch.hpp"
 #include "hero/weapons/weapon_switch.hpp"
 

@@ -1,8 +1,7 @@
-#include "enemies/behaviour/projectiles.hpp"
-
 #include "common/homing.hpp"
 #include "common/steps.hpp"
 #include "common/tags.hpp"
+#include "enemies/enemy_kinds.hpp"
 #include "engine/physics/body.hpp"
 #include "engine/physics/contact.hpp"
 #include "engine/scene/world.hpp"

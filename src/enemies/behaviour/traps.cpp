@@ -1,6 +1,5 @@
-#include "enemies/behaviour/traps.hpp"
-
 #include "common/trigger.hpp"
+#include "enemies/enemy_kinds.hpp"
 #include "engine/animation/animator.hpp"
 #include "engine/physics/wheel_joint.hpp"
 #include "engine/scene/world.hpp"

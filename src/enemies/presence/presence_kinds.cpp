@@ -1,5 +1,4 @@
-#include "enemies/presence/presence_kinds.hpp"
-
+#include "enemies/enemy_kinds.hpp"
 #include "engine/physics/physics.hpp"
 #include "engine/render/graphic.hpp"
 #include "engine/scene/world.hpp"

@@ -1,5 +1,3 @@
-#include "hero/car/car.hpp"
-
 #include "common/inputs.hpp"
 #include "common/saved_keys.hpp"
 #include "engine/animation/animator.hpp"
@@ -10,6 +8,7 @@
 #include "hero/cameras.hpp"
 #include "hero/controls.hpp"
 #include "hero/health.hpp"
+#include "hero/hero_kinds.hpp"
 #include "hero/weapons/launch.hpp"
 
 namespace cinder::hero {

@@ -3,8 +3,8 @@
 #include "engine/animation/animator.hpp"
 #include "engine/prefs/prefs.hpp"
 #include "engine/ui/text.hpp"
-#include "hero/car/car.hpp"
 #include "hero/controls.hpp"
+#include "hero/hero_kinds.hpp"
 #include "hero/weapons/launch.hpp"
 
 namespace cinder::hero {

@@ -1,6 +1,6 @@
 #include "common/steps.hpp"
 #include "engine/physics/contact.hpp"
-#include "hero/weapons/weapon_kinds.hpp"
+#include "hero/hero_kinds.hpp"
 
 namespace cinder::hero {
 namespace {

@@ -5,8 +5,8 @@
 #include "engine/prefs/prefs.hpp"
 #include "engine/ui/text.hpp"
 #include "hero/controls.hpp"
+#include "hero/hero_kinds.hpp"
 #include "hero/weapons/launch.hpp"
-#include "hero/weapons/weapon_kinds.hpp"
 
 namespace cinder::hero {
 namespace {

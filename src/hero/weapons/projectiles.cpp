@@ -3,8 +3,8 @@
 #include "common/tags.hpp"
 #include "engine/physics/contact.hpp"
 #include "engine/render/sprite.hpp"
+#include "hero/hero_kinds.hpp"
 #include "hero/weapons/launch.hpp"
-#include "hero/weapons/weapon_kinds.hpp"
 
 #include <algorithm>
 

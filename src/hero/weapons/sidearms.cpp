@@ -3,9 +3,9 @@
 #include "engine/ui/text.hpp"
 #include "hero/controller.hpp"
 #include "hero/controls.hpp"
+#include "hero/hero_kinds.hpp"
 #include "hero/weapons/held_weapon.hpp"
 #include "hero/weapons/launch.hpp"
-#include "hero/weapons/weapon_kinds.hpp"
 
 namespace cinder::hero {
 namespace {
