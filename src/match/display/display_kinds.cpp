@@ -1,4 +1,4 @@
-#include "match/display/display_kinds.hpp"
+#include "match/match_kinds.hpp"
 
 #include "match/display/emotes.hpp"
 #include "match/display/floating_bar.hpp"

@@ -5,7 +5,7 @@
 #include "engine/ui/image.hpp"
 #include "match/fighter/player_controller.hpp"
 #include "match/list.hpp"
-#include "match/menu/menu_kinds.hpp"
+#include "match/match_kinds.hpp"
 
 namespace cinder::match {
 namespace {

@@ -1,9 +1,9 @@
 #include "match/helper.hpp"
 #include "match/list.hpp"
 #include "match/lobby/data_carrier.hpp"
+#include "match/match_kinds.hpp"
 #include "match/menu/fillbar.hpp"
 #include "match/menu/match_menu.hpp"
-#include "match/menu/menu_kinds.hpp"
 
 namespace cinder::match {
 namespace {

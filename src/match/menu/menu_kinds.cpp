@@ -1,4 +1,4 @@
-#include "match/menu/menu_kinds.hpp"
+#include "match/match_kinds.hpp"
 
 #include "match/menu/chat_system.hpp"
 #include "match/menu/fillbar.hpp"

@@ -1,7 +1,7 @@
 #include "match/list.hpp"
 #include "match/lobby/data_carrier.hpp"
+#include "match/match_kinds.hpp"
 #include "match/menu/chat_system.hpp"
-#include "match/menu/menu_kinds.hpp"
 #include "match/menu/room_rows.hpp"
 #include "match/menu/selector.hpp"
 
