@@ -1,7 +1,5 @@
 #include "engine/prefs/prefs.hpp"
 
-#include "engine/prefs/save_file.hpp"
-
 namespace cinder {
 namespace {
 
@@ -56,7 +54,7 @@ bool Prefs::isSet(FlagKey key) const {
     return value && *value == key.marker;
 }
 
-void Prefs::write(std::string_view name, Stored value) {
+void Prefs::write(std::string_view name, SavedValue value) {
     if (world.tracer)
         world.tracer("saved", name, std::visit([](const auto& held) { return fmt::format("{}", held); }, value));
     values.insert_or_assign(std::string{name}, std::move(value));

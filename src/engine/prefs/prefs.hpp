@@ -1,9 +1,8 @@
 #pragma once
 
 #include "engine/prefs/key.hpp"
+#include "engine/prefs/save_file.hpp"
 #include "engine/scene/world.hpp"
-
-#include <variant>
 
 namespace cinder {
 
@@ -43,14 +42,12 @@ public:
     void appQuit() override { save(); }
 
 private:
-    using Stored = std::variant<int, float, std::string>;
-
     template <class T>
     const T* find(std::string_view name) const;
-    void write(std::string_view name, Stored value);
+    void write(std::string_view name, SavedValue value);
 
     World& world;
-    std::map<std::string, Stored, std::less<>> values;
+    SavedValues values;
     std::string file;
     bool unsaved = false;
     std::optional<double> retryAt; ///< In real time, while saving fails.
