@@ -58,8 +58,9 @@ void Atlas::reset(float scale) {
 
 void Atlas::addPage(Use use) {
     target.addPage(pageSize);
-    target.write(static_cast<int>(pages.size()), {0, 0}, Bitmap{whiteSize, whiteSize, {255, 255, 255, 255}});
-    pages.push_back({use, {{0, whiteSize, whiteSize}}});
+    Page& page = pages.emplace_back(Page{use, Skyline{pageSize}});
+    target.write(static_cast<int>(pages.size()) - 1, *page.room.take(glm::ivec2{whiteSize}),
+                 Bitmap{whiteSize, whiteSize, {255, 255, 255, 255}});
 }
 
 Patch Atlas::white() const {
@@ -67,34 +68,26 @@ Patch Atlas::white() const {
     return {Patch::anyPage, {middle, middle}};
 }
 
-std::optional<glm::ivec2> Atlas::findRoom(Page& page, glm::ivec2 size) const {
-    Shelf* best = nullptr;
-    for (Shelf& shelf : page.shelves)
-        if (shelf.height >= size.y && shelf.filled + size.x <= pageSize && (!best || shelf.height < best->height))
-            best = &shelf;
-
-    const int top = page.shelves.back().top + page.shelves.back().height;
-    const bool wasteful = !best || best->height > size.y * 3 / 2 + 4;
-    if (wasteful && top + size.y <= pageSize)
-        best = &page.shelves.emplace_back(Shelf{top, std::min(size.y + size.y / 8, pageSize - top), 0});
-    if (!best)
-        return std::nullopt;
-    return glm::ivec2{std::exchange(best->filled, best->filled + size.x), best->top};
+std::optional<std::pair<int, glm::ivec2>> Atlas::findRoom(Use use, glm::ivec2 size) {
+    for (int page = 0; page < std::ssize(pages); ++page)
+        if (const auto place = pages[page].use == use ? pages[page].room.take(size) : std::nullopt)
+            return std::pair{page, *place};
+    return std::nullopt;
 }
 
 Patch Atlas::store(const Bitmap& bitmap, Use use) {
     const Bitmap padded = bitmap.padded();
-    for (int page = 0;; ++page) {
-        if (page == std::ssize(pages))
-            addPage(use);
-        const auto place = pages[page].use == use ? findRoom(pages[page], {padded.width, padded.height}) : std::nullopt;
-        if (!place)
-            continue;
-        target.write(page, *place, padded);
-        const Vec2 topLeft{*place + 1};
-        const auto size = static_cast<float>(pageSize);
-        return {page, {(topLeft + Vec2{0, bitmap.height}) / size, (topLeft + Vec2{bitmap.width, 0}) / size}};
+    const glm::ivec2 size{padded.width, padded.height};
+    auto room = findRoom(use, size);
+    if (!room) {
+        addPage(use);
+        room = {static_cast<int>(pages.size()) - 1, pages.back().room.take(size).value()};
     }
+    const auto [page, place] = *room;
+    target.write(page, place, padded);
+    const Vec2 topLeft{place + 1};
+    const auto side = static_cast<float>(pageSize);
+    return {page, {(topLeft + Vec2{0, bitmap.height}) / side, (topLeft + Vec2{bitmap.width, 0}) / side}};
 }
 
 Patch Atlas::picture(const Artwork& art, float scale) {

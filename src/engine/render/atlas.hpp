@@ -2,6 +2,7 @@
 
 #include "engine/render/fonts.hpp"
 #include "engine/render/picture.hpp"
+#include "engine/render/skyline.hpp"
 
 #include <unordered_map>
 
@@ -43,12 +44,9 @@ public:
 private:
     /// Scenery has pages of its own, so that the many small things drawn in turn come from one page.
     enum class Use { small, large };
-    struct Shelf {
-        int top, height, filled;
-    };
     struct Page {
         Use use;
-        std::vector<Shelf> shelves;
+        Skyline room;
     };
     struct Raster {
         int level; ///< Its scale is `baseScale`, times the square root of 2 to this power.
@@ -57,7 +55,7 @@ private:
 
     void reset(float scale);
     void addPage(Use use);
-    std::optional<glm::ivec2> findRoom(Page& page, glm::ivec2 size) const;
+    std::optional<std::pair<int, glm::ivec2>> findRoom(Use use, glm::ivec2 size);
     Patch store(const Bitmap& bitmap, Use use);
 
     World& world;
