@@ -5,6 +5,8 @@
 #include <SDL.h>
 #include <fmt/core.h>
 
+#include <algorithm>
+#include <iterator>
 #include <stdexcept>
 #include <utility>
 
@@ -41,11 +43,20 @@ public:
     explicit CardTarget(SDL_Renderer* with) : renderer(with) {}
 
     void addPage(int size) override {
+        int spareSize = 0;
+        if (!spare.empty() && SDL_QueryTexture(spare.back().get(), nullptr, nullptr, &spareSize, nullptr) == 0 &&
+            spareSize == size) {
+            pages.push_back(std::move(spare.back()));
+            spare.pop_back();
+            return;
+        }
         SDL_Texture* page = pages.emplace_back(makeTexture(renderer, size, size)).get();
         SDL_SetTextureBlendMode(page, premultipliedBlending());
         SDL_SetTextureScaleMode(page, SDL_ScaleModeLinear);
     }
-    void removePages() override { pages.clear(); }
+    /// The driver frees a texture only once the frames that read it are done. So a fresh start would hold its old
+    /// pages and its new ones at once, and the old are written over instead.
+    void removePages() override { std::ranges::move(pages, std::back_inserter(spare)), pages.clear(); }
     void write(int page, glm::ivec2 topLeft, const Bitmap& bitmap) override { upload(pages[page], topLeft, bitmap); }
 
     void draw(glm::ivec2 /*size*/, Pixel background, const Mesh& mesh) override {
@@ -58,11 +69,12 @@ public:
                                   reinterpret_cast<const SDL_Color*>(&first.colour), stride, &first.onPage.x, stride,
                                   batch.vertexCount, &mesh.indices[batch.firstIndex], batch.indexCount, sizeof(int));
         }
+        spare.clear();
     }
 
 private:
     SDL_Renderer* renderer;
-    std::vector<Texture> pages;
+    std::vector<Texture> pages, spare;
 };
 
 /// For a machine without a graphics driver: slow, but it looks the same.
