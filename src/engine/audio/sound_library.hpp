@@ -15,11 +15,12 @@ struct Recording {
     std::vector<std::int16_t> samples;
     int channels = 1;
     int sampleRate = 1;
+    std::size_t sampleCount = 0; ///< Even where the samples were not read.
 
-    double seconds() const { return static_cast<double>(samples.size()) / channels / sampleRate; }
+    double seconds() const { return static_cast<double>(sampleCount) / channels / sampleRate; }
 };
 
-/// The WAV files in the data folder's `sounds/`.
+/// The WAV files of 16-bit samples in the data folder's `sounds/`.
 class SoundLibrary {
 public:
     explicit SoundLibrary(World& world);
@@ -31,6 +32,8 @@ public:
     double secondsOf(const std::string& name);
 
 private:
+    std::optional<Recording> read(const std::string& name, bool withSamples) const;
+
     World& world;
     std::map<std::string, std::optional<double>, std::less<>> lengths; ///< Known from the first playing on.
 };
