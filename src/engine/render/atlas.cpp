@@ -78,10 +78,7 @@ std::optional<std::pair<int, glm::ivec2>> Atlas::findRoom(Use use, glm::ivec2 si
 Patch Atlas::store(const Bitmap& bitmap, Use use) {
     const Bitmap padded = bitmap.padded();
     const glm::ivec2 size{padded.width, padded.height};
-    // Scenery may fill the room that small things leave, but small things stay together.
     auto room = findRoom(use, size);
-    if (!room && use == Use::large)
-        room = findRoom(Use::small, size);
     if (!room) {
         addPage(use);
         room = {static_cast<int>(pages.size()) - 1, pages.back().room.take(size).value()};
