@@ -19,7 +19,7 @@ local studio = w.dimmer {
   name = "Studio", colour = "#14101c",
   components = { { "CanvasGroup" }, motion.once { alpha = { { 0, 1 }, { strike - 0.5, 1 }, { strike, 0 } } } },
   w.box {
-    size = 0, components = motion.appear(0.2, { scale = { { 0, 0.92 }, { strike, 1.04, "linear" } } }),
+    size = 0, components = motion.appear(0, { scale = { { 0, 0.92 }, { strike, 1.04, "linear" } } }),
     w.image {
       picture = "ui/frames/glow", colour = "#ff7a2a90", size = 620, at = { 0, 50 },
       components = { motion.once { scale = { { 0, 0 }, { 0.8, 0 }, { 1.5, 1, "out" } } } },
