@@ -46,10 +46,10 @@ void Body::disable() {
 
 Carrier* Body::carrier() {
     if (!carrier_ && enabled() && object().shown()) {
-        carrier_ = std::make_unique<Carrier>(object(), this);
+        carrier_.emplace(object(), this);
         changed = true;
     }
-    return carrier_.get();
+    return carrier_ ? &*carrier_ : nullptr;
 }
 
 void Body::setVelocity(Vec2 velocity) {

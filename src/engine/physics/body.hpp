@@ -1,10 +1,9 @@
 #pragma once
 
+#include "engine/physics/carrier.hpp"
 #include "engine/scene/kind.hpp"
 
 namespace cinder {
-
-class Carrier;
 
 enum class BodyType {
     dynamic,  ///< Falls, and is stopped by solid colliders.
@@ -74,8 +73,8 @@ private:
 
     Vec2 force_{0};
     float torque_ = 0;
-    bool changed = true; ///< Since the simulation last took these values over.
-    std::unique_ptr<Carrier> carrier_;
+    bool changed = true;             ///< Since the simulation last took these values over.
+    std::optional<Carrier> carrier_; ///< Kept in place, as the simulation reads it beside the body's fields.
 };
 
 } // namespace cinder
