@@ -84,9 +84,18 @@ function soldier.figure(row)
   return built
 end
 
+-- One controller for each row and speed, so that a crowd of one kind shares it rather than holding a copy each.
+local controllers = setmetatable({}, { __mode = "k" })
+local function shared_controller(row, speed)
+  local by_speed = controllers[row] or {}
+  controllers[row] = by_speed
+  by_speed[speed] = by_speed[speed] or controller(row, speed)
+  return by_speed[speed]
+end
+
 --- The animator of a row's figure.
 function soldier.animator(row, options)
-  return { "Animator", controller = controller(row, enemy.speed(row, options)),
+  return { "Animator", controller = shared_controller(row, enemy.speed(row, options)),
     events = row.on_death and { died = row.on_death } }
 end
 
