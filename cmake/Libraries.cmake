@@ -13,3 +13,9 @@ pkg_check_modules(lua REQUIRED IMPORTED_TARGET lua5.4-c++)
 pkg_check_modules(sqlite REQUIRED IMPORTED_TARGET sqlite3)
 pkg_check_modules(enet REQUIRED IMPORTED_TARGET libenet)
 pkg_check_modules(curl REQUIRED IMPORTED_TARGET libcurl)
+
+# The programs allocate through jemalloc, which keeps a crowd's many small objects on fewer pages than glibc does, and
+# so in the caches: a thousand enemies cost some tenth less a frame. The sanitizers bring an allocator of their own.
+if(NOT CINDERFRONT_SANITIZERS)
+    pkg_check_modules(jemalloc REQUIRED IMPORTED_TARGET jemalloc)
+endif()

@@ -14,6 +14,15 @@ function(cinderfront_library name)
     target_link_libraries(${name} PUBLIC ${arg_USES} PRIVATE ${arg_PRIVATE})
 endfunction()
 
+# cinderfront_program(<name> <sources>...)
+# A program that players or servers run, on the allocator that it ships with.
+function(cinderfront_program name)
+    add_executable(${name} ${ARGN})
+    if(TARGET PkgConfig::jemalloc)
+        target_link_libraries(${name} PRIVATE PkgConfig::jemalloc)
+    endif()
+endfunction()
+
 # cinderfront_tests(<folder> USES <targets>...)
 # One test program, <folder>_tests, from every source file in a folder of tests/.
 function(cinderfront_tests folder)

@@ -8,7 +8,11 @@
 #include "playtest/commands.hpp"
 #include "playtest/shipped.hpp"
 
+#ifdef CINDERFRONT_JEMALLOC
+#include <jemalloc/jemalloc.h>
+#else
 #include <malloc.h>
+#endif
 
 namespace cinder::playtest {
 namespace {
@@ -17,8 +21,19 @@ namespace {
 constexpr double mebibytesOfGrowth = 1;
 
 double mebibytesInUse() {
+#ifdef CINDERFRONT_JEMALLOC
+    // The allocator's figures are those of its last epoch: a new one brings them up to date.
+    std::uint64_t epoch = 1;
+    std::size_t size = sizeof epoch;
+    std::size_t allocated = 0;
+    if (mallctl("epoch", &epoch, &size, &epoch, size) != 0 ||
+        mallctl("stats.allocated", &allocated, &(size = sizeof allocated), nullptr, 0) != 0)
+        throw std::runtime_error{"the allocator keeps no figures"};
+    return static_cast<double>(allocated) / (1 << 20);
+#else
     const auto heap = mallinfo2();
     return static_cast<double>(heap.uordblks + heap.hblkhd) / (1 << 20);
+#endif
 }
 
 /// Taps, drags, keys, pauses and resizes, with no idea of what it is doing.
