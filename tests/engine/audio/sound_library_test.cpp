@@ -8,6 +8,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include <unistd.h>
+
 namespace cinder {
 namespace {
 
@@ -50,7 +52,8 @@ protected:
         std::ofstream{folder + "/sounds/" + name + ".wav", std::ios::binary} << bytes;
     }
 
-    std::string folder = testing::TempDir() + "sound_library_test";
+    // Of this process alone: the tests run side by side, and each removes its folder at the end.
+    std::string folder = testing::TempDir() + "sound_library_test-" + std::to_string(getpid());
     Kinds kinds;
     World world{kinds, folder};
     std::vector<std::string> errors;
