@@ -3,6 +3,7 @@
 #include "engine/prefs/key.hpp"
 
 #include <array>
+#include <span>
 #include <string>
 
 /// Everything that the game remembers between runs, with its default or its marker. The names in quotes are those in
@@ -236,5 +237,59 @@ inline constexpr std::array<ButtonMark, 3> menuHeroMarks{
 inline constexpr TextKey musicSwitch{"Audio"};
 inline constexpr TextKey effectsSwitch{"Music"};
 inline constexpr TextKey nickname{"name"};
+
+/// Calls `visit` with every key above, of whatever type. Of the level menu's families it takes only the first level.
+template <class Visit>
+void forEachKey(Visit&& visit) {
+    const auto visitBar = [&](const auto& bar) {
+        visit(bar.fill);
+        if constexpr (requires { bar.level; })
+            visit(bar.level), visit(bar.top);
+        else
+            visit(bar.done);
+    };
+    for (const IntKey key : {coins, rubies, leaderboardScore, timesOpened, lastMission, grenades, carGunMagazine,
+                             chosenHero, chosenCar, chosenControls, chosenExtraItem, chosenFirstGun, chosenSecondGun,
+                             chosenSkill, chosenLanguage, chosenEmotes, chosenMenuHero})
+        visit(key);
+    for (const FloatKey key : {medkitHealing, heroRocketDamage, heroMissileDamage, carMaxHealth, carSpeed,
+                               carHealthFill, carSpeedFill, carGunFill, carMedkitHealing, rocketDamage, napalmDamage})
+        visit(key);
+    for (const FlagKey key :
+         {coinsDoubled, location2, location3, location4, hero1Milestone, hero2Milestone, secondHeroShownUnlocked,
+          minigunOwned, goldEagleOwned, rocketOwned, napalmOwned, shieldOwned, mineOwned})
+        visit(key);
+    for (const TextKey key : {musicSwitch, effectsSwitch, nickname})
+        visit(key);
+    for (const FlagKey key : locationRewards)
+        visit(key);
+    for (const DailyKeys& daily : {dailyCalendar, dailyBonus})
+        visit(daily.streak), visit(daily.lastClaim);
+    for (const IntKey key : lastSurvivalMission)
+        visit(key);
+    const std::string firstLevel = levelOpen(1), firstScore = levelScore(1);
+    visit(IntKey{firstLevel}), visit(IntKey{firstScore});
+    for (const HeroKeys& hero : heroes) {
+        if (!hero.owned.name.empty())
+            visit(hero.owned);
+        visit(hero.maxHealth);
+        visitBar(hero.bar);
+    }
+    for (const GunKeys& gun : {ak74, akms, asVal, benelli, desertEagle, m4a1, mp5, remington, scar, scorpion, uzi}) {
+        visit(gun.owned), visit(gun.magazines);
+        visitBar(gun.bar);
+    }
+    for (const StepBarKeys& bar : {grenadeBar, medkitBar, heroRocketBar, heroMissileBar})
+        visitBar(bar);
+    visit(carUpgradesDone);
+    for (const LevelBarKeys& bar : {carMedkitBar, rocketBar, napalmBar, shieldBar, mineBar})
+        visitBar(bar);
+    for (const auto marks : {std::span<const ButtonMark>{extraItemMarks}, std::span<const ButtonMark>{firstGunMarks},
+                             std::span<const ButtonMark>{secondGunMarks}, std::span<const ButtonMark>{skillMarks},
+                             std::span<const ButtonMark>{emoteMarks}, std::span<const ButtonMark>{controlsMarks},
+                             std::span<const ButtonMark>{languageMarks}, std::span<const ButtonMark>{menuHeroMarks}})
+        for (const ButtonMark& mark : marks)
+            visit(mark.key);
+}
 
 } // namespace cinder::saved

@@ -1,13 +1,12 @@
 #include "common/translated.hpp"
 
+#include "common/choice.hpp"
 #include "common/saved_keys.hpp"
-#include "engine/prefs/prefs.hpp"
 
 namespace cinder {
 
 const std::string& Translated::in(World& world) const {
-    const int language = world.get<Prefs>().get(saved::chosenLanguage);
-    return versions[language >= 1 && language <= std::ssize(versions) ? static_cast<std::size_t>(language) - 1 : 0];
+    return versions[chosenOption(world.get<Prefs>(), saved::chosenLanguage, versions.size())];
 }
 
 void read(const Source& source, Translated& out) {

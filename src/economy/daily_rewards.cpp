@@ -140,7 +140,7 @@ private:
         const auto lastClaim = fromIsoText(prefs().get(keys.lastClaim));
         if (lastClaim && now() - *lastClaim <= Hours{claimDeadline}) {
             left = *lastClaim + std::chrono::round<std::chrono::seconds>(Hours{claimCooldown}) - now();
-        } else if (prefs().has(keys.lastClaim.name)) {
+        } else if (prefs().has(keys.lastClaim)) {
             prefs().remove(keys.lastClaim.name);
             if (lastClaim)
                 prefs().set(keys.streak, 0);

@@ -22,7 +22,7 @@ void ChoiceButton::describe(Kind<ChoiceButton>& kind, const ChoiceRow& row) {
 void ChoiceButton::start() {
     const Prefs& prefs = world().get<Prefs>();
     const Option* option = ownOption();
-    if (option && prefs.has(row.key.name) && prefs.get(row.key) == index &&
+    if (option && prefs.has(row.key) && prefs.get(row.key) == index &&
         prefs.get(option->pressed.key) == option->pressed.marker)
         mark(*option);
 }

@@ -107,7 +107,7 @@ public:
 
     void wake() override {
         Prefs& prefs = world().get<Prefs>();
-        const bool firstRun = !prefs.has(saved::levelOpen(1));
+        const bool firstRun = !prefs.has(IntKey{saved::levelOpen(1)});
         for (const Level& level : levelList) {
             const std::string name = "Level" + level.levelText; // Of its scene, and of its saved flag.
             const bool reached = prefs.get(IntKey{name}) == 1;

@@ -1,5 +1,5 @@
+#include "common/choice.hpp"
 #include "common/saved_keys.hpp"
-#include "engine/prefs/prefs.hpp"
 #include "engine/scene/kind.hpp"
 #include "levels/level_kinds.hpp"
 
@@ -48,10 +48,8 @@ private:
             return;
         for (const Ref<Object>& entry : entries)
             entry->hide();
-        const Prefs& prefs = world().get<Prefs>();
-        const int choice = prefs.has(row.key.name) ? prefs.get(row.key) : 1;
-        if (choice >= 1 && choice <= std::ssize(entries))
-            entries[static_cast<std::size_t>(choice) - 1]->show();
+        if (!entries.empty())
+            entries[chosenOption(world().get<Prefs>(), row.key, entries.size())]->show();
     }
 
     const LoaderRow& row;

@@ -77,7 +77,7 @@ TEST_F(Daily, TheCoinBonusIsBoughtWithRubiesAndRunsOutUnwatched) {
     wait(24h);
     EXPECT_TRUE(stage.prefs().isSet(saved::coinsDoubled));
     wait(1s);
-    EXPECT_FALSE(stage.prefs().has(saved::coinsDoubled.name));
+    EXPECT_FALSE(stage.prefs().has(saved::coinsDoubled));
 }
 
 } // namespace

@@ -198,8 +198,9 @@ TEST_F(KitTest, AFallIsALossAndCanBeRestarted) {
 }
 
 TEST_F(KitTest, AMissionWithNoHeroCanBePausedAndRestarted) {
-    stage.world.get<Prefs>().set(saved::chosenHero, 99);
     stage.loadLua(mission(""));
+    stage.frames(1);
+    stage["Hero"].hide();
     stage.run(1);
     stage.press(Key::escape);
     stage.run(0.5);

@@ -34,19 +34,25 @@ TEST_F(TimedScripts, ShowTheirObjectsOnTime) {
     }
 }
 
-TEST_F(TimedScripts, ALoaderShowsTheSavedEntryOrNone) {
+TEST_F(TimedScripts, ALoaderShowsTheSavedEntryOrTheFirst) {
     load(R"({ name = "1" }, { name = "2" }, { name = "3", active = false },
         { name = "Texts", components = { { "Loadlanguage", languages = { ref "1", ref "2", ref "3" } } } })");
     const auto shown = [&] {
         return fmt::format("{:d}{:d}{:d}", stage["1"].shown(), stage["2"].shown(), stage["3"].shown());
     };
     EXPECT_EQ(shown(), "100");
-    for (const auto& [choice, expected] : {std::pair{3, "001"}, {0, "000"}, {4, "000"}, {-1, "000"}, {2, "010"}}) {
-        stage.world.get<Prefs>().set(saved::chosenLanguage, choice);
+    const auto reload = [&] {
         stage["Texts"].hide();
         stage["Texts"].show();
+    };
+    for (const auto& [choice, expected] : {std::pair{3, "001"}, {0, "100"}, {4, "100"}, {-1, "100"}, {2, "010"}}) {
+        stage.world.get<Prefs>().set(saved::chosenLanguage, choice);
+        reload();
         EXPECT_EQ(shown(), expected) << choice;
     }
+    stage.world.get<Prefs>().set(TextKey{saved::chosenLanguage.name}, "3");
+    reload();
+    EXPECT_EQ(shown(), "100") << "a number written as text";
 }
 
 TEST_F(TimedScripts, ABackgroundRecyclesOneLayerAFrame) {

@@ -49,6 +49,18 @@ std::string Prefs::get(TextKey key) const {
     return value ? *value : "";
 }
 
+bool Prefs::has(IntKey key) const {
+    return find<int>(key.name) != nullptr;
+}
+
+bool Prefs::has(FloatKey key) const {
+    return find<float>(key.name) != nullptr;
+}
+
+bool Prefs::has(TextKey key) const {
+    return find<std::string>(key.name) != nullptr;
+}
+
 bool Prefs::isSet(FlagKey key) const {
     const int* value = find<int>(key.name);
     return value && *value == key.marker;

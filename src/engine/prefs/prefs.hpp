@@ -28,7 +28,11 @@ public:
     void set(TextKey key, std::string_view value) { write(key.name, std::string{value}); }
     void set(FlagKey key) { write(key.name, key.marker); }
 
-    bool has(std::string_view name) const { return values.contains(name); }
+    /// Whether the key holds a value of its own type.
+    bool has(IntKey key) const;
+    bool has(FloatKey key) const;
+    bool has(TextKey key) const;
+    bool has(FlagKey key) const { return has(IntKey{key.name}); }
     void remove(std::string_view name);
     void removeAll();
 

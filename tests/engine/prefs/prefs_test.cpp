@@ -64,10 +64,11 @@ TEST_F(SavedPrefs, ValuesComeBackExactlyAndKeysAreToldApart) {
     EXPECT_FALSE(next.prefs.isSet({"eagle", 1}));
     EXPECT_EQ(next.prefs.get(TextKey{"Eagle"}), "2");
     EXPECT_EQ(next.prefs.get(IntKey{"Eagle", 7}), 7) << "it holds another type";
-    EXPECT_TRUE(next.prefs.has("empty"));
+    EXPECT_FALSE(next.prefs.has(IntKey{"Eagle"}));
+    EXPECT_TRUE(next.prefs.has(TextKey{"empty"}));
     EXPECT_EQ(next.prefs.get(TextKey{awkward}), awkward);
     EXPECT_EQ(next.prefs.get(IntKey{"\u0421ar"}), INT32_MIN);
-    EXPECT_FALSE(next.prefs.has("Car"));
+    EXPECT_FALSE(next.prefs.has(IntKey{"Car"}));
     for (const std::uint32_t bits : floatBits)
         EXPECT_EQ(std::bit_cast<std::uint32_t>(next.prefs.get(FloatKey{std::to_string(bits)})), bits);
 }
