@@ -1,7 +1,7 @@
 #pragma once
 
+#include "engine/base/markup.hpp"
 #include "engine/render/fonts.hpp"
-#include "engine/ui/markup.hpp"
 
 namespace cinder {
 

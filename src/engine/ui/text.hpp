@@ -1,8 +1,8 @@
 #pragma once
 
+#include "engine/base/markup.hpp"
 #include "engine/render/fonts.hpp"
 #include "engine/ui/canvas.hpp"
-#include "engine/ui/markup.hpp"
 
 namespace cinder {
 

@@ -24,6 +24,10 @@ std::string escapeMarkup(std::string_view text);
 /// Wraps text, which is not escaped here, in a colour tag.
 std::string coloured(std::string_view text, Colour colour);
 
+/// For a log: the colours of the tags as a terminal's colour codes, or the text alone where `inColour` is false. A text
+/// with no tag comes back as it is.
+std::string forTerminal(std::string_view text, bool inColour);
+
 /// Whatever is not valid becomes U+FFFD.
 std::u32string fromUtf8(std::string_view text);
 std::string toUtf8(std::u32string_view letters);

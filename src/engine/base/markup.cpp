@@ -1,4 +1,4 @@
-#include "engine/ui/markup.hpp"
+#include "engine/base/markup.hpp"
 
 #include <fmt/core.h>
 
@@ -15,6 +15,10 @@ constexpr std::pair<std::string_view, Colour> namedColours[] = {
     {"<color=red>", {1, 0.3f, 0.25f}},
     {"<color=magenta>", {1, 0.35f, 1}},
 };
+
+long byte(float channel) {
+    return std::lround(glm::clamp(channel, 0.0f, 1.0f) * 255);
+}
 
 /// Takes the first letter off a text that is not empty.
 char32_t takeLetter(std::string_view& text) {
@@ -89,9 +93,27 @@ std::string escapeMarkup(std::string_view text) {
 }
 
 std::string coloured(std::string_view text, Colour colour) {
-    const auto byte = [](float channel) { return std::lround(glm::clamp(channel, 0.0f, 1.0f) * 255); };
     return fmt::format("{}{:02X}{:02X}{:02X}{:02X}>{}{}", opening, byte(colour.r), byte(colour.g), byte(colour.b),
                        byte(colour.a), text, closing);
+}
+
+std::string forTerminal(std::string_view text, bool inColour) {
+    if (text.find("<color=") == std::string_view::npos)
+        return std::string{text};
+    std::string shown;
+    std::optional<Colour> current;
+    for (const Letter& letter : parseMarkup(text)) {
+        if (inColour && letter.colour != current) {
+            shown += letter.colour ? fmt::format("\x1b[38;2;{};{};{}m", byte(letter.colour->r), byte(letter.colour->g),
+                                                 byte(letter.colour->b))
+                                   : "\x1b[39m";
+            current = letter.colour;
+        }
+        shown += toUtf8({&letter.code, 1});
+    }
+    if (current)
+        shown += "\x1b[39m";
+    return shown;
 }
 
 std::u32string fromUtf8(std::string_view text) {

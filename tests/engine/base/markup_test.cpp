@@ -1,0 +1,19 @@
+#include "engine/base/markup.hpp"
+
+#include <gtest/gtest.h>
+
+namespace cinder {
+namespace {
+
+TEST(ForTerminal, ShowsTheTagsInColourOnATerminalAndDropsThemElsewhere) {
+    const std::string line = "<color=magenta>(Lobby)</color> <color=red>No open game was found. <<3 "
+                             "<color=#00ff00>ok</color>!</color>";
+    EXPECT_EQ(forTerminal(line, false), "(Lobby) No open game was found. <3 ok!");
+    EXPECT_EQ(forTerminal(line, true), "\x1b[38;2;255;89;255m(Lobby)\x1b[39m \x1b[38;2;255;77;64mNo open game was "
+                                       "found. <3 \x1b[38;2;0;255;0mok\x1b[38;2;255;77;64m!\x1b[39m");
+    for (const bool inColour : {false, true})
+        EXPECT_EQ(forTerminal("Saved 3 << 4 in <b>", inColour), "Saved 3 << 4 in <b>") << "a line with no tags";
+}
+
+} // namespace
+} // namespace cinder
