@@ -10,6 +10,7 @@
 #include "engine/scene/scenes.hpp"
 #include "net/scene/network.hpp"
 
+#include <SDL.h>
 #include <SDL_events.h>
 #include <SDL_touch.h>
 
@@ -88,6 +89,16 @@ private:
     bool inBackground = false;
 };
 
+/// A window that would not fit on the display is made smaller, so that it opens whole.
+Vec2 onDisplay(Vec2 size) {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
+        return size; // The window says why.
+    SDL_Rect usable{};
+    const bool known = SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.w > 0 && usable.h > 0;
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    return known ? fitWithin(size, {usable.w, usable.h}) : size;
+}
+
 } // namespace
 
 void play(const Settings& settings) {
@@ -100,7 +111,7 @@ void play(const Settings& settings) {
     setUp(world, settings, Outside::real);
     scenes.open(settings.scene.empty() ? scenes.list().front().name : settings.scene);
 
-    Window window{"Cinderfront", settings.size};
+    Window window{"Cinderfront", onDisplay(settings.size)};
     world.get<Input>().hasTouchScreen = hasTouchScreen();
     Loop{world, window}.run();
     world.quitApp();

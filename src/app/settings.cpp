@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include <cmath>
 #include <filesystem>
 #include <sstream>
 
@@ -17,6 +18,15 @@ Vec2 parseSize(const std::string& text) {
         throw std::invalid_argument{
             fmt::format("'{}' is not a size such as 1280x720, from {} to {}", text, least, most)};
     return {width, height};
+}
+
+Vec2 fitWithin(Vec2 size, Vec2 room) {
+    if (size.x <= room.x && size.y <= room.y)
+        return size;
+    // The side that runs out of room takes all of it, exactly.
+    if (size.x * room.y > size.y * room.x)
+        return {room.x, std::floor(size.y * room.x / size.x)};
+    return {std::floor(size.x * room.y / size.y), room.y};
 }
 
 std::string installedDataDir() {

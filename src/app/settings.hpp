@@ -17,6 +17,9 @@ struct Settings {
 /// From "1280x720". Throws `std::invalid_argument`.
 Vec2 parseSize(const std::string& text);
 
+/// The largest size of the same shape that fits within `room`, in whole pixels; the size itself where it fits.
+Vec2 fitWithin(Vec2 size, Vec2 room);
+
 /// The folder of `content/` and `sounds/`, which lies beside the program's own wherever that is.
 std::string installedDataDir();
 
