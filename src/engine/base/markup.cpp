@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <bit>
 #include <charconv>
 #include <cstdint>
@@ -97,12 +98,26 @@ std::string coloured(std::string_view text, Colour colour) {
                        byte(colour.a), text, closing);
 }
 
+namespace {
+
+// A name or a line of chat within a log line could otherwise move the cursor, retitle the window or clear the screen.
+bool isControl(char32_t code) {
+    return (code < 0x20 && code != '\t') || (code >= 0x7f && code < 0xa0);
+}
+
+} // namespace
+
 std::string forTerminal(std::string_view text, bool inColour) {
-    if (text.find("<color=") == std::string_view::npos)
+    // Bytes of 0x80 and up also begin the slow path, since they may encode a control character.
+    const bool hasControls =
+        std::ranges::any_of(text, [](char byte) { return isControl(static_cast<unsigned char>(byte)); });
+    if (text.find("<color=") == std::string_view::npos && !hasControls)
         return std::string{text};
     std::string shown;
     std::optional<Colour> current;
-    for (const Letter& letter : parseMarkup(text)) {
+    for (Letter letter : parseMarkup(text)) {
+        if (isControl(letter.code))
+            letter.code = U'\uFFFD';
         if (inColour && letter.colour != current) {
             shown += letter.colour ? fmt::format("\x1b[38;2;{};{};{}m", byte(letter.colour->r), byte(letter.colour->g),
                                                  byte(letter.colour->b))

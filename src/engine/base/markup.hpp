@@ -24,8 +24,9 @@ std::string escapeMarkup(std::string_view text);
 /// Wraps text, which is not escaped here, in a colour tag.
 std::string coloured(std::string_view text, Colour colour);
 
-/// For a log: the colours of the tags as a terminal's colour codes, or the text alone where `inColour` is false. A text
-/// with no tag comes back as it is.
+/// For a log: the colours of the tags as a terminal's colour codes, or the text alone where `inColour` is false.
+/// Control characters become U+FFFD, so that no text from outside can drive the terminal. A plain text comes back as it
+/// is.
 std::string forTerminal(std::string_view text, bool inColour);
 
 /// Whatever is not valid becomes U+FFFD.

@@ -13,6 +13,12 @@ TEST(ForTerminal, ShowsTheTagsInColourOnATerminalAndDropsThemElsewhere) {
                                        "found. <3 \x1b[38;2;0;255;0mok\x1b[38;2;255;77;64m!\x1b[39m");
     for (const bool inColour : {false, true})
         EXPECT_EQ(forTerminal("Saved 3 << 4 in <b>", inColour), "Saved 3 << 4 in <b>") << "a line with no tags";
+    for (const bool inColour : {false, true})
+        EXPECT_EQ(forTerminal("refused \x1b]0;owned\x07\tLevel\r\xc2\x9b"
+                              "2J",
+                              inColour),
+                  "refused \uFFFD]0;owned\uFFFD\tLevel\uFFFD\uFFFD2J")
+            << "a peer's text that would drive the terminal";
 }
 
 } // namespace
