@@ -32,6 +32,17 @@ TEST_F(Playtest, ScreenshotsRepeatExactlyAndShowTheInput) {
     EXPECT_FALSE(pushed == shoot("0.1 tap Fire"));
 }
 
+TEST_F(Playtest, TheMatchOnItsOwnIsAQuickMatchAgainstBots) {
+    ASSERT_EQ(execute({"run", "Match", "--seconds", "12", "--trace"}), 0) << err;
+    EXPECT_THAT(out, HasSubstr("\tscene\tMatch\t"));
+    EXPECT_THAT(out, Not(HasSubstr("MainMenu")));
+    const std::string_view botWakes = "\ton\tFighter\tAIController";
+    int bots = 0;
+    for (auto at = out.find(botWakes); at != out.npos; at = out.find(botWakes, at + 1))
+        ++bots;
+    EXPECT_EQ(bots, 3);
+}
+
 TEST_F(Playtest, SavedValuesGetTheTypeThatTheGameReads) {
     ASSERT_EQ(
         execute({"run", write("empty.lua", "return { objects = {} }"), "--seconds", "0", "--data-dir", folder, "--set",

@@ -1,8 +1,20 @@
+#include "engine/scene/scenes.hpp"
 #include "playtest/commands.hpp"
 #include "playtest/input_script.hpp"
 #include "playtest/shots.hpp"
 
 namespace cinder::playtest {
+namespace {
+
+/// The match needs a room, so on its own it is reached as the menu's quick match reaches it: against bots.
+constexpr std::string_view quickMatch = R"(
+local connector = require "prefabs.match.connector"
+return { objects = { { name = "Quick match", components = {
+  connector {}, { "WhenShown", calls = { { call = "FindMatch" } } },
+} } } }
+)";
+
+} // namespace
 
 bool run(const RunOptions& options, Console console) {
     Shots shots{options.shots, options.seconds};
@@ -15,7 +27,10 @@ bool run(const RunOptions& options, Console console) {
     if (options.trace)
         session.traceTo(console.out);
 
-    session.begin();
+    if (options.session.settings.scene == "Match")
+        world.get<Scenes>().openText(quickMatch);
+    else
+        session.begin();
     const long lastFrame = std::max(Session::frameAt(options.seconds), 1L);
     while (world.clock.frame < lastFrame && !world.quitRequested) {
         script.feed();
