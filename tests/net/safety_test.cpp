@@ -40,6 +40,7 @@ TEST_P(Safety, APlayerCanDoOnlyWhatIsItsToDo) {
         {"use an id again", CreateObject{own, "Fighter"}},
         {"use another's id", CreateObject{anns + 5, "Fighter"}},
         {"write another's properties", PlayerChange{0, {keys::kills, 9}}},
+        {"write its own score", PlayerChange{self, Properties(keys::character, 2).set(keys::otherScore, 9)}},
         {"write an unknown key", PlayerChange{self, {keys::map, 9}}},
         {"write a key with the wrong type", PlayerChange{self, {Key<bool>{"kills"}, true}}},
         {"write the master's key", RoomChange{{keys::rankings, {"Mallory"}}}},

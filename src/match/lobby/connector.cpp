@@ -156,11 +156,9 @@ void Connector::onJoinedRoom() {
     net::Network& net = network();
     tryingToJoinCustom = false;
     inCustom = !net.room().properties.get(keys::isInMatchmaking).value_or(false);
+    // A newcomer has no figures, which read as 0, and only the master may write them.
     net.setPlayerProperties(net.actor(), {keys::score, -1});
-    net.setPlayerProperties(net.actor(), net::Properties(keys::kills, 0)
-                                             .set(keys::deaths, 0)
-                                             .set(keys::otherScore, 0)
-                                             .set(keys::character, world().get<DataCarrier>().chosenCharacter));
+    net.setPlayerProperties(net.actor(), {keys::character, world().get<DataCarrier>().chosenCharacter});
     takeOverBots();
     onJoinRoom.raise();
 }

@@ -40,6 +40,7 @@ constexpr KeyRule roomKeys[] = {
 };
 constexpr KeyRule lobbyKeys[] = {keys::map, keys::isInMatchmaking};
 constexpr KeyRule playerKeys[] = {keys::score, keys::kills, keys::deaths, keys::otherScore, keys::character};
+constexpr KeyRule ownKeys[] = {keys::score, keys::character};
 
 bool isAmong(std::span<const KeyRule> rules, const std::pair<const std::string, Property>& entry) {
     return std::ranges::any_of(
@@ -109,6 +110,10 @@ bool arePlayerKeys(const Properties& properties) {
 bool anyoneMayWrite(const Properties& changes, const RoomState& room) {
     // Anyone may start the clock after a change of master. Ending it early falls to the last player, who is master.
     return changes.entries.size() == 1 && changes.has(keys::gameStartTime) && !room.properties.has(keys::gameStartTime);
+}
+
+bool mayWriteOwn(const Properties& changes) {
+    return areAmong(ownKeys, changes);
 }
 
 Properties shownInLobby(const Properties& properties) {

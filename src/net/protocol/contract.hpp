@@ -76,6 +76,8 @@ bool arePlayerKeys(const Properties& properties);
 
 /// Whether a player who is not the master may make these changes to the room.
 bool anyoneMayWrite(const Properties& changes, const RoomState& room);
+/// Whether a player who is not the master may make these changes to its own properties: its figures are the master's.
+bool mayWriteOwn(const Properties& changes);
 
 /// Those of a room's properties that its listing shows.
 Properties shownInLobby(const Properties& properties);

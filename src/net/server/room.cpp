@@ -86,6 +86,8 @@ Refusal Room::handle(int actor, const PlayerChange& request) {
         return "a player has no such key, or not of that type";
     if (actor != current.master && actor != request.actor)
         return "only the master may write another player's properties";
+    if (actor != current.master && !mayWriteOwn(request.changes))
+        return "only the master may write a player's figures";
     if (Player* player = current.player(request.actor)) {
         player->properties.merge(request.changes);
         tellAll(request);
