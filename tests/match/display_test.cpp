@@ -20,8 +20,12 @@ protected:
 
     void meet() { venue.meet({.humans = {"Ann", bobsName, "Cat"}, .scene = "Match"}); }
     void play() { venue.play({.humans = {"Ann", bobsName, "Cat"}, .scene = "Match"}); }
-    void hit(int victim, int by, int damage = 1000) {
-        venue[by].fighter(victim).applyDamage(by, damage, false);
+    /// Brings the victim down, unless a damage is given.
+    void hit(int victim, int by, std::optional<int> damage = {}) {
+        if (damage)
+            venue[by].fighter(victim).applyDamage(by, *damage, false);
+        else
+            strikeDown(venue[by].fighter(victim), by);
         venue.run(0.3);
     }
     std::vector<std::string> feedOf(int id) { return readings(venue[id]["Kill feed"]); }

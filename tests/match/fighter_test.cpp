@@ -14,7 +14,10 @@ namespace {
 
 namespace calls = net::calls;
 using net::Target;
+using testing::Contains;
 using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::Pair;
 using testing::SizeIs;
 
 /// Ann is master. Bob stands 10 units to her right, and she has the mouse on his chest.
@@ -195,6 +198,38 @@ TEST_F(Duel, NonsenseFromTheWireIsDroppedAndLogged) {
     EXPECT_THAT(bob.warnings, SizeIs(14));
     EXPECT_THAT(bobsHealth(), ElementsAre(100, 100));
     EXPECT_EQ(bob.own().curWeapon->object().name(), "Carbine");
+}
+
+TEST_F(Duel, OnlyAFighterOrWhatItLeftInPlayCanHurt) {
+    const auto hitAnn = [&](int value) {
+        bob.fighter(0).view().send(calls::Hurt, Target::allKept, 1, value, false);
+        venue.run(0.2);
+    };
+    EXPECT_EQ(bob.match().hardestBlow, 120); // a grenade's
+    hitAnn(100'000);
+
+    // Fallen and gone, he has nothing to strike with.
+    bob.own().view().send(calls::TriggerDeadZone, Target::all, bob.own().position());
+    venue.run(1.5);
+    ASSERT_FALSE(bob.match().ourPlayer);
+    hitAnn(120);
+    hitAnn(120);
+    EXPECT_EQ(ann.own().health, 100);
+    EXPECT_EQ(bob.fighter(0).health, 100);
+    EXPECT_THAT(ann.warnings, Contains(HasSubstr("a hit by unarmed participant 1")));
+
+    // His grenade goes off after he has fallen, and it is his.
+    venue.runUntil([&] { return static_cast<bool>(bob.match().ourPlayer); });
+    place({-20, 0}, {-10, 0});
+    pointAt(bob, {-13, -3});
+    bob.press(Key::mouseMiddle);
+    venue.run(0.2);
+    bob.own().view().send(calls::TriggerDeadZone, Target::all, bob.own().position());
+    venue.run(0.9);
+    ann.own().teleport({bob["Grenade"].position().x, 0});
+    venue.run(0.4);
+    EXPECT_THAT(ann.notes().deaths, ElementsAre(Pair(1, 1), Pair(1, 1), Pair(0, 1)));
+    EXPECT_THAT(bob.figures(1), ElementsAre(1, 2, -2));
 }
 
 TEST_F(Duel, ASlotGivesItsFixedGunAndIsRefilledAfterItsTimeAndNeverTwice) {

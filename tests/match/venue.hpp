@@ -47,6 +47,13 @@ struct Guest : Stage {
     std::vector<std::string> warnings;
 };
 
+/// Hits the fighter twice as hard as a blade, a grenade or a blast can, as the attacker's client would: enough to bring
+/// down anyone with a shield.
+inline void strikeDown(PlayerController& fighter, int attacker) {
+    for (int blow = 0; blow < 2; ++blow)
+        fighter.applyDamage(attacker, GameManager::of(fighter).hardestBlow, false);
+}
+
 /// Who meets in a match, on which map, and with what.
 struct Fixture {
     std::vector<std::string> humans{"Ann", "Bob"};

@@ -16,7 +16,6 @@ using net::Target;
 
 namespace {
 
-constexpr int mostDamage = 100'000;
 /// A copy this close to where its stream puts it is eased there; further off, it jumps.
 constexpr float tolerance = 0.2f;
 /// A longer jump than this was a portal, and is shown as one.
@@ -52,8 +51,10 @@ void PlayerController::hurt(int fromPlayer, int value, bool gun) {
     const Participant attacker = match.getPlayerInstance(fromPlayer);
     if (!attacker)
         return logDropped(*this, "a hit by participant", fromPlayer);
-    if (gun ? !gunWithId(value) : value < 0 || value > mostDamage)
+    if (gun ? !gunWithId(value) : value < 0 || value > match.hardestBlow)
         return logDropped(*this, gun ? "a hit by weapon" : "a hit of", value);
+    if (!match.mayStrike(attacker))
+        return logDropped(*this, "a hit by unarmed participant", fromPlayer);
     // With no health left, the kill belongs to whoever took the last of it.
     if (match.isGameOver || invulnerable() || health <= 0)
         return;

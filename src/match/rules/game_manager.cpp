@@ -38,6 +38,7 @@ void GameManager::describe(Kind<GameManager>& kind) {
         .field("doCamShakesOnDamage", &GameManager::doCamShakesOnDamage)
         .field("camShakeAmount", &GameManager::camShakeAmount)
         .field("camShakeDuration", &GameManager::camShakeDuration)
+        .required("hardestBlow", &GameManager::hardestBlow)
         .field("itemSpawner", &GameManager::itemSpawner)
         .field("controlsManager", &GameManager::controlsManager)
         .field("gameCam", &GameManager::gameCam)
@@ -155,6 +156,19 @@ void GameManager::respawnWhenDue() {
         respawnAt.reset();
         spawn();
     }
+}
+
+bool GameManager::mayStrike(const Participant& attacker) const {
+    const PlayerController* fighter = getPlayerControllerOfPlayer(attacker);
+    const auto armed = armedUntil.find(attacker);
+    return (fighter && !fighter->isDead) || (armed != armedUntil.end() && world().clock.time <= armed->second);
+}
+
+void GameManager::keepArmed(const Participant& owner, double seconds) {
+    // A copy of a shot can end a little before the hit that its shooter saw reaches this client.
+    constexpr double lateness = 1;
+    double& until = armedUntil[owner];
+    until = std::max(until, world().clock.time + seconds + lateness);
 }
 
 void GameManager::doEmote(int emote) {

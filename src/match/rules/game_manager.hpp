@@ -45,6 +45,11 @@ public:
     GameMap& map() const { return *maps.at(static_cast<std::size_t>(chosenMap)); }
     /// For so many kills in a row; the last row for any more.
     KillData multikillRow(int kills) const;
+    /// Whether a hit in the participant's name can be its own: its fighter is alive, or one of its shots or grenades
+    /// is in play or was a moment ago. Nobody else can strike, from wherever they are.
+    bool mayStrike(const Participant& attacker) const;
+    /// A shot or a grenade of the participant's is in play, and may be for so many more seconds.
+    void keepArmed(const Participant& owner, double seconds = 0);
 
     bool playing() const { return gameStarted && !isGameOver; }
     /// Seconds until the countdown ends.
@@ -71,6 +76,7 @@ public:
     float deadZoneOffset = 0; ///< The height below which a fighter dies.
     bool doCamShakesOnDamage = false;
     float camShakeAmount = 0.3f, camShakeDuration = 0.1f;
+    int hardestBlow = 0; ///< Of a blade, a grenade or a blast: a hit that is not a gun's and claims more is false.
     Ref<ItemSpawner> itemSpawner;
     Ref<ControlsManager> controlsManager;
     Ref<CameraController> gameCam;
@@ -119,6 +125,7 @@ private:
     std::vector<Ref<GameMap>> maps;
 
     Participants participants;
+    std::map<Participant, double> armedUntil; ///< By the world's clock.
     std::optional<double> respawnAt;
     double gameStartsIn = 0;
     bool announcedStart = false, announcedEnd = false; ///< By this client, as master.

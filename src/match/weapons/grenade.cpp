@@ -32,6 +32,7 @@ void GrenadeController::start() {
         logDropped(*this, "a grenade without a thrower, from player", view().runner());
         return object().hide();
     }
+    GameManager::of(*this).keepArmed(owner, delay);
     // Copies set off the same way, and their stream only corrects them.
     rg->addImpulse(std::get<Vec2>(*data));
     if (view().isMine())
@@ -50,6 +51,8 @@ void GrenadeController::explode() {
     world().copyAt(explosionEffect, object().position());
     graphic->hide();
     object().get<Collider>().switchOff();
+    if (owner)
+        GameManager::of(*this).keepArmed(owner);
     if (view().isMine()) {
         dealDamage({object().position(), radius, damage, owner}, *this);
         view().removeEverywhere();

@@ -39,6 +39,7 @@ void Projectile::frame(float dt) {
         return;
     }
     fly(dt);
+    GameManager::of(*this).keepArmed(flight.owner);
     if (const std::optional<Hit> hit = sweep())
         strike(*hit);
     else if (flight.lifetime > 0 && age >= flight.lifetime)
