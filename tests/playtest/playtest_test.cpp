@@ -35,7 +35,7 @@ TEST_F(Playtest, ScreenshotsRepeatExactlyAndShowTheInput) {
 TEST_F(Playtest, TheMatchOnItsOwnIsAQuickMatchAgainstBots) {
     ASSERT_EQ(execute({"run", "Match", "--seconds", "12", "--trace"}), 0) << err;
     EXPECT_THAT(out, HasSubstr("\tscene\tMatch\t"));
-    EXPECT_THAT(out, Not(HasSubstr("MainMenu")));
+    EXPECT_THAT(out, Not(HasSubstr("\tscene\tLoadingScreen")));
     const std::string_view botWakes = "\ton\tFighter\tAIController";
     int bots = 0;
     for (auto at = out.find(botWakes); at != out.npos; at = out.find(botWakes, at + 1))

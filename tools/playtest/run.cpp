@@ -1,4 +1,5 @@
 #include "engine/scene/scenes.hpp"
+#include "match/lobby/connector.hpp"
 #include "playtest/commands.hpp"
 #include "playtest/input_script.hpp"
 #include "playtest/shots.hpp"
@@ -6,13 +7,15 @@
 namespace cinder::playtest {
 namespace {
 
-/// The match needs a room, so on its own it is reached as the menu's quick match reaches it: against bots.
-constexpr std::string_view quickMatch = R"(
-local connector = require "prefabs.match.connector"
-return { objects = { { name = "Quick match", components = {
-  connector {}, { "WhenShown", calls = { { call = "FindMatch" } } },
-} } } }
-)";
+/// The match needs a room, so on its own it is reached as the menu's quick match reaches it: against bots, in the look
+/// that the menu's picker has made known.
+void begin(Session& session, const std::string& scene) {
+    if (scene != "Match")
+        return session.begin();
+    session.world.get<Scenes>().open("MainMenu");
+    session.advance();
+    session.world.single<match::Connector>()->findMatch();
+}
 
 } // namespace
 
@@ -27,10 +30,7 @@ bool run(const RunOptions& options, Console console) {
     if (options.trace)
         session.traceTo(console.out);
 
-    if (options.session.settings.scene == "Match")
-        world.get<Scenes>().openText(quickMatch);
-    else
-        session.begin();
+    begin(session, options.session.settings.scene);
     const long lastFrame = std::max(Session::frameAt(options.seconds), 1L);
     while (world.clock.frame < lastFrame && !world.quitRequested) {
         script.feed();
