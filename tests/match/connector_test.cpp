@@ -95,6 +95,27 @@ TEST_F(InTheLobby, OnlyCustomRoomsAreListedAndOneWithBotsIsFilledAtItsStart) {
     EXPECT_THAT(bob.match().getPlayerList(), SizeIs(4));
 }
 
+TEST_F(InTheLobby, BotsWearTheLooksThatNobodyWearsWhileThereAreAny) {
+    Guest &ann = online("Ann"), &bob = online("Bob");
+    for (Guest* guest : {&ann, &bob}) {
+        for (const char* name : {"Ranger", "Viper", "Bulwark"})
+            guest->world.get<DataCarrier>().characters.push_back(std::make_shared<CharacterData>(name));
+        guest->world.get<DataCarrier>().chosenCharacter = 1;
+    }
+    lobby(ann).createCustomGame(0, 5, true);
+    venue.run(1);
+    lobby(bob).joinCustomGame(lobby(bob).rooms.at(0));
+    venue.run(1);
+    lobby(ann).startCustomGame();
+    venue.runUntil([&] { return bob.inMatch(); });
+
+    auto looks = bob.network.room().properties.get(net::keys::botCharacters).value();
+    ASSERT_THAT(looks, SizeIs(3));
+    EXPECT_THAT(looks[2], testing::AllOf(testing::Ge(0), testing::Lt(3)));
+    looks.pop_back();
+    EXPECT_THAT(looks, testing::UnorderedElementsAre(0, 2));
+}
+
 TEST_F(InTheLobby, ACustomRoomWithoutBotsWaitsUntilItIsFull) {
     Guest &ann = online("Ann"), &bob = online("Bob");
     lobby(ann).createCustomGame(0, 2, false);

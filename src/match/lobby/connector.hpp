@@ -72,6 +72,7 @@ private:
     void startCreatingBots();
     void scheduleABot();
     void createABot();
+    int unwornLook();
     void readBots();
 
     // The games service, in connector_sign_in.cpp.

@@ -4,6 +4,8 @@
 #include "match/lobby/connector.hpp"
 #include "match/lobby/data_carrier.hpp"
 
+#include <set>
+
 namespace cinder::match {
 
 namespace keys = net::keys;
@@ -51,10 +53,8 @@ void Connector::fillWithBots() {
 }
 
 void Connector::createABot() {
-    Random& random = world().random;
-    const int looks = static_cast<int>(world().get<DataCarrier>().characters.size());
-    const std::string& prefix = anyOf(botPrefixes, random);
-    curBots.push_back({prefix + std::to_string(nextBotNumber++), random.below(looks)});
+    const std::string& prefix = anyOf(botPrefixes, world().random);
+    curBots.push_back({prefix + std::to_string(nextBotNumber++), unwornLook()});
 
     std::vector<std::string> names;
     std::vector<int> characters;
@@ -65,6 +65,21 @@ void Connector::createABot() {
     network().setRoomProperties(net::Properties(keys::botNames, names)
                                     .set(keys::botScores, std::vector(curBots.size(), Vec3{0}))
                                     .set(keys::botCharacters, characters));
+}
+
+/// So that fighters can be told apart, while there are looks enough.
+int Connector::unwornLook() {
+    const int looks = static_cast<int>(world().get<DataCarrier>().characters.size());
+    std::set<int> worn;
+    for (const net::Player& player : network().room().players)
+        worn.insert(player.properties.get(keys::character).value_or(0));
+    for (const Bot& bot : curBots)
+        worn.insert(bot.characterUsing);
+    std::vector<int> unworn;
+    for (int look = 0; look < looks; ++look)
+        if (!worn.contains(look))
+            unworn.push_back(look);
+    return unworn.empty() ? world().random.below(looks) : anyOf(unworn, world().random);
 }
 
 } // namespace cinder::match
