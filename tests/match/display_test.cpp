@@ -112,6 +112,29 @@ TEST_F(Display, ABarRidesOverItsFighterAndGoesWithIt) {
     EXPECT_THAT(readings(venue[ann]["Floating bars"], "Name"), testing::UnorderedElementsAre("Ann", "Cat"));
 }
 
+TEST_F(Display, TheBarsOfFightersWhoStandTogetherStackUp) {
+    play();
+    const std::array<std::string, 3> names{"Ann", bobsName, "Cat"};
+    /// How high each bar rides over its fighter, on Ann's screen, lowest first.
+    const auto risesAt = [&](float apart) {
+        const Vec2 spot = venue[ann].own().position();
+        for (const int fighter : {bob, cat})
+            venue[fighter].own().teleport(spot + Vec2{apart * static_cast<float>(fighter), 0});
+        venue.run(1);
+        std::vector<float> rises;
+        for (int id = 0; id < 3; ++id)
+            rises.push_back(centreOnScreen(barOf(ann, names[id])).y -
+                            centreOnScreen(venue[ann].fighter(id).object()).y);
+        std::ranges::sort(rises);
+        return rises;
+    };
+    const std::vector<float> together = risesAt(0.8f);
+    EXPECT_GT(together[1] - together[0], 26);
+    EXPECT_GT(together[2] - together[1], 26);
+    const std::vector<float> apart = risesAt(-12);
+    EXPECT_NEAR(apart[2] - apart[0], 0, 1);
+}
+
 TEST_F(Display, AnEmoteWaitsForItsCooldownAndThenGetsItsWholeTime) {
     play();
     const auto bubbles = venue[bob].world.root().findAllWithin<EmotePopup>();

@@ -1,6 +1,7 @@
 #include "match/display/floating_bar.hpp"
 
 #include "engine/render/camera.hpp"
+#include "engine/ui/rect.hpp"
 
 namespace cinder::match {
 namespace {
@@ -8,6 +9,9 @@ namespace {
 float shareOf(int value, int most) {
     return most > 0 ? static_cast<float>(value) / static_cast<float>(most) : 0;
 }
+
+/// Between the names of bars that stack up.
+constexpr float spacing = 4;
 
 } // namespace
 
@@ -25,18 +29,54 @@ void FloatingBar::describe(Kind<FloatingBar>& kind) {
 void FloatingBar::follow(PlayerController& fighter, bool showEnemyHealth) {
     owner = fighter;
     playerNameText->setText(escapeMarkup(fighter.playerInstance->playerName));
+    nameWidth = playerNameText->widthOf(fromUtf8(fighter.playerInstance->playerName));
     playerNameText->colour = fighter.isPlayerOurs() ? nameTextColorOwner : Colour{};
     hpBarObj->setActive(fighter.isPlayerOurs() || showEnemyHealth);
 }
 
 void FloatingBar::late(float) {
-    if (!owner || owner->isDead)
+    if (!live())
         return object().remove();
     showState();
     const Camera* camera = Camera::main(world());
     const Canvas* canvas = object().findAbove<Canvas>();
     if (camera && canvas)
         object().setPosition(canvas->toScreen().inverse()(camera->toScreen(owner->seenPosition() + Vec2{0, yOffset})));
+    rise();
+}
+
+/// Above the bars that came before it and would be in its way. They have found their places in this frame already.
+void FloatingBar::rise() {
+    const auto& bars = object().parent()->children();
+    for (std::size_t pass = 0; pass < bars.size(); ++pass) {
+        bool clear = true;
+        for (const auto& each : bars) {
+            if (each.get() == &object())
+                break;
+            const FloatingBar* other = each->find<FloatingBar>();
+            const Box theirs = other && other->live() ? other->footprint() : Box{};
+            const Box mine = footprint();
+            const bool inTheWay = mine.min.x < theirs.max.x && theirs.min.x < mine.max.x && mine.min.y < theirs.max.y &&
+                                  theirs.min.y < mine.max.y;
+            if (inTheWay) {
+                object().move({0, theirs.max.y - mine.min.y + spacing});
+                clear = false;
+            }
+        }
+        if (clear)
+            return;
+    }
+}
+
+Box FloatingBar::footprint() const {
+    const Object& name = playerNameText->object();
+    const Box label = Rect::of(name);
+    Box covered = Box::around(name.position() + Vec2{0, label.centre().y}, {nameWidth + 2 * spacing, label.size().y});
+    if (hpBarObj && hpBarObj->active()) {
+        const Box gauge = Rect::of(*hpBarObj);
+        covered = covered.including(hpBarObj->position() + gauge.min).including(hpBarObj->position() + gauge.max);
+    }
+    return covered;
 }
 
 void FloatingBar::showState() {

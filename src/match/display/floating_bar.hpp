@@ -8,7 +8,7 @@
 namespace cinder::match {
 
 /// The name, health and shield over a fighter. It is a widget, so it keeps its size as the camera zooms, and it removes
-/// itself when its fighter falls.
+/// itself when its fighter falls. Over fighters who stand together, the bars stack up rather than overlap.
 class FloatingBar : public Component {
 public:
     static void describe(Kind<FloatingBar>& kind);
@@ -19,6 +19,10 @@ public:
 
 private:
     void showState();
+    void rise();
+    bool live() const { return owner && !owner->isDead; }
+    /// In the canvas: its name as written, and its gauges.
+    Box footprint() const;
 
     Ref<PlayerController> owner;
     float yOffset = 0; ///< Above its feet, in units.
@@ -27,6 +31,7 @@ private:
     Ref<Image> hpFill, shieldFill;
     Ref<Bar> rateOfFireIndicator;
     Ref<Object> hpBarObj, shieldBarObj;
+    float nameWidth = 0;
 };
 
 } // namespace cinder::match
