@@ -1,7 +1,9 @@
 #include "common/saved_keys.hpp"
 #include "engine/audio/sound_source.hpp"
 #include "engine/prefs/prefs.hpp"
+#include "engine/render/screen.hpp"
 #include "engine/ui/image.hpp"
+#include "engine/ui/rect.hpp"
 #include "match/display/emotes.hpp"
 #include "match/reading.hpp"
 #include "match/venue.hpp"
@@ -133,6 +135,18 @@ TEST_F(Display, TheBarsOfFightersWhoStandTogetherStackUp) {
     EXPECT_GT(together[2] - together[1], 26);
     const std::vector<float> apart = risesAt(-12);
     EXPECT_NEAR(apart[2] - apart[0], 0, 1);
+}
+
+TEST_F(Display, TheKillFeedStaysOnTheScreenAsItsLinesComeIn) {
+    play();
+    Guest& own = venue[cat];
+    strikeDown(venue[bob].fighter(ann), bob);
+    float furthest = 0;
+    for (int frame = 0; frame < 30; ++frame, venue.tick())
+        for (const auto& line : own["Kill feed"].children())
+            furthest = std::max(furthest, ontoScreen(*line)(Rect::of(*line).max).x);
+    EXPECT_GT(furthest, 1000);
+    EXPECT_LE(furthest, own.world.get<Screen>().size.x);
 }
 
 TEST_F(Display, AnEmoteWaitsForItsCooldownAndThenGetsItsWholeTime) {

@@ -16,9 +16,10 @@ notices.countdown = w.label {
   components = { passing(0.95, { scale = { { 0, 1.8 }, { 0.22, 1, "out" } } }), { "Lifetime", seconds = 0.95 } },
 }
 
+-- It comes in from the middle of the screen, as the feed is at its edge.
 notices.feed_line = w.label {
   name = "Feed line", font = 22, min_font = 11, align = "right", size = { 440, 30 },
-  components = { passing(5, { x = { { 0, 80 }, { 0.2, 0, "out" } } }), { "Lifetime", seconds = 5 } },
+  components = { passing(5, { x = { { 0, -60 }, { 0.2, 0, "out" } } }), { "Lifetime", seconds = 5 } },
 }
 
 function notices.multikill()
