@@ -1,6 +1,7 @@
 #include "common/saved_keys.hpp"
 #include "engine/audio/sound_source.hpp"
 #include "engine/prefs/prefs.hpp"
+#include "engine/render/camera.hpp"
 #include "engine/render/screen.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/rect.hpp"
@@ -135,6 +136,14 @@ TEST_F(Display, TheBarsOfFightersWhoStandTogetherStackUp) {
     EXPECT_GT(together[2] - together[1], 26);
     const std::vector<float> apart = risesAt(-12);
     EXPECT_NEAR(apart[2] - apart[0], 0, 1);
+
+    // At the edge of the view, the name is still read whole.
+    venue[cat].own().teleport({Camera::main(venue[ann].world)->visible().max.x - 0.2f, venue[cat].own().position().y});
+    venue.run(0.5);
+    const Object& name = *barOf(ann, "Cat").findBelow("Name");
+    const float right = centreOnScreen(name).x + name.get<Text>().widthOf(U"Cat") / 2;
+    EXPECT_LE(right, venue[ann].world.get<Screen>().size.x);
+    EXPECT_GT(right, venue[ann].world.get<Screen>().size.x - 40);
 }
 
 TEST_F(Display, TheKillFeedStaysOnTheScreenAsItsLinesComeIn) {

@@ -43,6 +43,17 @@ void FloatingBar::late(float) {
     if (camera && canvas)
         object().setPosition(canvas->toScreen().inverse()(camera->toScreen(owner->seenPosition() + Vec2{0, yOffset})));
     rise();
+    keepOnScreen();
+}
+
+/// Its fighter may stand at the edge of the view, but its name is read whole.
+void FloatingBar::keepOnScreen() {
+    const Object& panel = *object().parent();
+    const Box screen = Rect::of(panel);
+    const Box covered = footprint();
+    const float left = panel.position().x + screen.min.x - covered.min.x;
+    const float right = panel.position().x + screen.max.x - covered.max.x;
+    object().move({std::clamp(0.0f, left, std::max(left, right)), 0});
 }
 
 /// Above the bars that came before it and would be in its way. They have found their places in this frame already.

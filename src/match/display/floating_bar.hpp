@@ -20,6 +20,7 @@ public:
 private:
     void showState();
     void rise();
+    void keepOnScreen();
     bool live() const { return owner && !owner->isDead; }
     /// In the canvas: its name as written, and its gauges.
     Box footprint() const;
