@@ -26,6 +26,7 @@ local menu = w.canvas {
   require "prefabs.menus.options",
   require "prefabs.menus.rewards",
   shop.popups, arena.popups,
+  require "prefabs.menus.notes",
   w.box { name = "Wait", components = { { "Image", colour = "#00000000", catchesTouches = true, enabled = false } } },
   require "prefabs.menus.shutters",
 }

@@ -11,6 +11,11 @@ return {
   tap = { loudness = -26, layers = { click(0, 2800, 0.4), blip(620, 920, 0.09) } },
   back = { loudness = -26, layers = { click(0, 1900, 0.4), blip(640, 360, 0.13) } },
   swoosh = { loudness = -25, reverb = 0.15, layers = whoosh(350, 3200, 0.45) },
+  -- What cannot be had: two short, low, falling buzzes.
+  refuse = { loudness = -24, layers = {
+    { wave = "square", pitch = { 240, 200 }, lowpass = { 1400, 900 }, attack = 0.003, decay = 0.07, gain = 0.5 },
+    { wave = "square", pitch = { 220, 170 }, lowpass = { 1400, 900 }, at = 0.1, attack = 0.003, decay = 0.1, gain = 0.5 },
+  } },
   popup = { loudness = -24, reverb = 0.15, layers = { blip(280, 900, 0.2), chimes({ 1319 }, 0, 0.25, 0.07) } },
 
   coin = { loudness = -23, reverb = 0.15, layers = chimes({ 1568, 2349 }, 0.055, 0.35) },

@@ -8,6 +8,7 @@ return require("text").rows {
   rewards = { "Rewards", "Награды", "Premios", "Prämien", "Prémios" },
   bonus = { "Bonus", "Бонус", "Bono", "Bonus", "Bónus" },
   choose = { "Select", "Выбрать", "Elegir", "Wählen", "Escolher" },
+  chosen = { "Chosen", "Выбран", "Elegido", "Gewählt", "Escolhido" },
 
   modes = { "Choose your battle", "Выберите бой", "Elige tu batalla", "Wähle deinen Kampf", "Escolhe a tua batalha" },
   story = { "Story", "Сюжет", "Historia", "Kampagne", "História" },
@@ -28,6 +29,9 @@ return require("text").rows {
   follow_link = {
     "Visit our page", "Открыть наш сайт", "Visita nuestra web", "Besuch unsere Seite", "Visita o nosso site",
   },
+  for_free = { "Get for free", "Получить даром", "Consíguelo gratis", "Gratis holen", "Obter grátis" },
+  mission_locked = { "Win the missions before it first", "Сначала пройдите миссии перед ней",
+    "Gana antes las misiones anteriores", "Gewinne zuerst die Missionen davor", "Vence antes as missões anteriores" },
 
   old_town = { "Old Town", "Старый город", "Casco Viejo", "Altstadt", "Cidade Velha" },
   desert = { "The Desert", "Пустыня", "El Desierto", "Die Wüste", "O Deserto" },

@@ -7,6 +7,8 @@ namespace cinder::economy {
 namespace {
 
 constexpr Colour outOfReach{0.56f, 0.58f, 0.68f, 1};
+// Over 1, so that it comes through the face's grey as the widgets' bright warning red.
+constexpr Colour priceOutOfReach{1.78f, 0.82f, 0.6f, 1};
 
 /// The fields of the five marks that say that a location's rubies are still to be won.
 std::vector<std::string> rewardMarks(std::size_t location) {
@@ -150,8 +152,11 @@ void Musor::showLocationRewards() {
 void Musor::gate(Object& button, const Price& price) {
     const bool open = price.affordable(prefs());
     button.get<Button>().setEnabled(open);
-    if (Group* look = button.children().empty() ? nullptr : button.children().front()->find<Group>())
+    Object* face = button.children().empty() ? nullptr : button.children().front().get();
+    if (Group* look = face ? face->find<Group>() : nullptr)
         look->colour = open ? Colour{} : outOfReach;
+    if (Object* shown = face ? face->findBelow("Price") : nullptr; shown && shown->find<Text>())
+        shown->get<Text>().colour = open ? Colour{} : priceOutOfReach;
 }
 
 void Musor::displayMoney() {

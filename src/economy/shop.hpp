@@ -9,7 +9,7 @@
 namespace cinder::economy {
 
 /// The shop: shows the balances, sells what the catalogue lists, and keeps each button switched off while its price is
-/// out of reach. A `Group` on such a button's first child is greyed with it.
+/// out of reach. A `Group` on such a button's first child is greyed with it, and a `Price` label below that turns red.
 ///
 /// Every sale checks the balance itself, and reaches storage in one save together with its price.
 class Musor : public NamedObjects {

@@ -23,18 +23,20 @@ TEST(Shop, EveryButtonChargesThePriceThatItShowsFromItsGateOn) {
         int gate = price;
         if (const Object* notice = button->object().findBelow("Gate")) {
             gate = gates.at(button->object().parent()->parent()->name());
-            EXPECT_THAT(notice->findBelow("USA")->get<Text>().text(), testing::EndsWith(std::to_string(gate)));
+            EXPECT_THAT(notice->findBelow("USA")->get<Text>().text(), testing::HasSubstr(std::to_string(gate)));
         }
 
         stage.give(gate - 1, gate - 1);
         stage.frames(1);
         EXPECT_FALSE(button->enabled());
+        EXPECT_NE(tag->get<Text>().colour, Colour{}) << "the price is shown out of reach";
         button->onPress();
         EXPECT_EQ(stage.coins() + stage.rubies(), 2 * gate - 2);
 
         stage.give(gate, gate);
         stage.frames(1);
         EXPECT_TRUE(button->enabled());
+        EXPECT_EQ(tag->get<Text>().colour, Colour{});
         button->onPress();
         EXPECT_EQ(std::min(stage.coins(), stage.rubies()), gate - price);
         ++checked;

@@ -20,8 +20,11 @@ local function buy_button(ware, name)
   local gate = ware.price.gate
   return till.button(ware, { name = name, at = slot, w.box {
     name = "Foot", size = { cards.width, cards.foot }, at = { 0, -slot[2] }, cards.padlock(),
-    gate and w.plate { name = "Gate", anchor = "top", pivot = "bottom", at = { 0, 46 }, size = { 204, 40 },
-      w.label { text = text.format(words.needs, gate), font = 19, colour = "gold", margin = 8 } } or false,
+    gate and w.plate { name = "Gate", anchor = "top", pivot = "bottom", at = { 0, 46 }, size = { 212, 52 },
+      w.label {
+        text = text.format(ware.price.icon == "ruby" and words.needs_rubies or words.needs_coins, gate), font = 19,
+        colour = "gold", wrap = true, margin = { 8, 4 },
+      } } or false,
   } })
 end
 
@@ -55,7 +58,8 @@ local function hero_lock(hero, number)
   return {
     w.box { name = "Locked", cards.padlock() },
     hero.link and w.button {
-      name = "Hint", text = menu_words.follow_link, font = 22, tone = "accent", size = { 212, 72 }, at = slot,
+      name = "Hint", text = links.home_page == "" and menu_words.for_free or menu_words.follow_link, font = 22,
+      tone = "accent", size = { 212, 72 }, at = slot,
       on_press = screen.go("UrlOpen", links.home_page),
     } or remark(text.format(menu_words.win_mission, hero.mission), "Hint"),
   }

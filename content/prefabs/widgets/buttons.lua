@@ -5,12 +5,18 @@ local style = require "prefabs.widgets.style"
 
 local buttons = {}
 
-local pressing = "on_press keys sound interactable"
+local pressing = "on_press keys sound interactable refused"
 
 local function pressable(kind, o)
   local sound = o.sound
   if sound == nil then sound = "ui/tap" end
   return { kind, onPress = o.on_press, keys = o.keys, sound = sound or nil, interactable = o.interactable }
+end
+
+-- Every button answers a tap while it cannot be pressed: with a sound, and with the note named `refused`, which says
+-- why (see notes.lua).
+local function refusal(o)
+  return { "Refusal", sound = "ui/refuse", note = o.refused }
 end
 
 -- An icon, a label, or the label beside the icon. They sit a little high, clear of the frame's lower edge.
@@ -32,9 +38,9 @@ local function framed(name, frame, default_tone, default_size)
   return function(o)
     local size = o.size or default_size
     return base.widget(o, {
-      name = name, options = pressing .. " text icon font tone loader", size = default_size,
-      components = { style.frame(frame, o.tone or default_tone), pressable("Button", o) },
-      children = caption(o, type(size) == "table" and size[2] or size),
+      name = name, options = pressing .. " text icon font tone loader under", size = default_size,
+      components = { style.frame(frame, o.tone or default_tone), pressable("Button", o), refusal(o) },
+      children = { o.under or false, caption(o, type(size) == "table" and size[2] or size) },
     })
   end
 end
@@ -47,7 +53,7 @@ buttons.tab = framed("Tab", "tab", "secondary", { 200, 72 })
 function buttons.touch_area(o)
   local button = pressable("Button", o)
   button.plain = o.plain
-  return base.widget(o, { name = "Button", options = pressing .. " plain", components = { button } })
+  return base.widget(o, { name = "Button", options = pressing .. " plain", components = { button, refusal(o) } })
 end
 
 function buttons.toggle(o)
@@ -56,7 +62,7 @@ function buttons.toggle(o)
   toggle.on, toggle.mark = o.on, ref(mark)
   return base.widget(o, {
     name = "Toggle", options = pressing .. " on text font loader", size = { o.text and 340 or 104, 72 },
-    components = { toggle },
+    components = { toggle, refusal(o) },
     children = {
       displays.image { name = "Switch", picture = "ui/frames/switch", anchor = "right", mark },
       o.text and displays.label {

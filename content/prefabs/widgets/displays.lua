@@ -93,4 +93,16 @@ function displays.bar(o)
   })
 end
 
+-- A word that comes up for `seconds` whenever it is shown afresh, and goes: what a `Refusal` shows.
+function displays.note(o)
+  local note = base.widget(o, {
+    name = "Note", options = "text seconds", size = { 620, 64 },
+    components = { style.frame("card") },
+    children = { displays.label { text = o.text, font = 28, colour = "gold", margin = { 20, 6 } } },
+  })
+  note.active = o.active or false
+  table.insert(note.components, { "WhenShown", delay = o.seconds or 1.8, calls = { { hide = ref(note) } } })
+  return note
+end
+
 return displays

@@ -3,6 +3,7 @@
 #include "engine/audio/audio.hpp"
 #include "engine/input/input.hpp"
 #include "engine/scene/kind.hpp"
+#include "engine/ui/canvas.hpp"
 #include "engine/ui/rect.hpp"
 
 namespace cinder {
@@ -70,6 +71,30 @@ void Toggle::setOn(bool isOn) {
 void Toggle::press() {
     setOn(!on);
     Button::press();
+}
+
+void Refusal::describe(Kind<Refusal>& kind) {
+    kind.optional("sound", &Refusal::sound).field("note", &Refusal::noteName);
+}
+
+bool Refusal::usable() const {
+    const Button* button = findLive<Button>(object());
+    return !button || !button->usable();
+}
+
+void Refusal::touchEnded(bool tapped) {
+    if (!tapped)
+        return;
+    if (sound)
+        world().get<Audio>().playOnce(sound);
+    if (noteName.empty())
+        return;
+    if (!note)
+        note = world().root().findBelow(noteName);
+    if (!note)
+        throw ContentError{fmt::format("there is no note '{}'", noteName)};
+    note->hide();
+    note->show();
 }
 
 } // namespace cinder

@@ -54,4 +54,21 @@ private:
     Ref<Object> mark; ///< Shown while it is on.
 };
 
+/// Answers a tap on a button of its object that cannot be pressed, so that no tap goes unanswered: it plays its sound
+/// and shows its note afresh, which is expected to hide itself again. The note is named, not referred to, so that a
+/// template can name one outside itself; the first of that name in the scene is taken.
+class Refusal : public Touchable {
+public:
+    static void describe(Kind<Refusal>& kind);
+
+    /// Only while no button of its object works.
+    bool usable() const override;
+    void touchEnded(bool tapped) override;
+
+private:
+    Sound sound;
+    std::string noteName;
+    Ref<Object> note;
+};
+
 } // namespace cinder

@@ -22,6 +22,7 @@ void addWidgetKinds(Kinds& kinds) {
     kinds.add<Bar>("Bar");
     kinds.add<Button>("Button");
     kinds.add<Toggle>("Toggle");
+    kinds.add<Refusal>("Refusal");
     kinds.add<TextField>("TextField");
     kinds.add<ScrollView>("ScrollView");
     kinds.add<ScrollBar>("ScrollBar");
