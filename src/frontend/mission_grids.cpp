@@ -76,11 +76,14 @@ private:
 class LevelButton : public Component {
 public:
     static void describe(Kind<LevelButton>& kind) {
-        kind.field("LevelText", &LevelButton::levelText).field("unlocked", &LevelButton::unlocked);
+        kind.field("LevelText", &LevelButton::levelText)
+            .field("unlocked", &LevelButton::unlocked)
+            .optional("lock", &LevelButton::lock);
     }
 
     Ref<Text> levelText;
     int unlocked = 0;
+    Ref<Object> lock; ///< Shown while its level is closed, as on the mission grids.
 };
 
 /// A plain list of levels, which it builds from a template. It can also wipe the save.
@@ -118,6 +121,8 @@ public:
             entry.unlocked = reached ? 1 : level.unLocked;
             Button& button = copy.get<Button>();
             button.interactable = reached || level.isInteractable;
+            if (entry.lock)
+                entry.lock->setActive(!button.interactable);
             button.onPress.add([&world = world(), name] { world.get<Scenes>().load(name); });
             if (firstRun)
                 prefs.set(IntKey{name}, entry.unlocked);

@@ -109,7 +109,8 @@ TEST(Menu, TheLinkUnlocksTheSecondHeroAfterThreeSeconds) {
     stage.openMenu();
     stage.go("Selectheros", MenuStage::transition);
     stage.go("Hero2/Hint", 2.8);
-    EXPECT_THAT(static_cast<StandInLinks&>(stage.world.get<Links>()).opened, SizeIs(1));
+    EXPECT_THAT(static_cast<StandInLinks&>(stage.world.get<Links>()).opened, IsEmpty())
+        << "the game comes with no page of its own, and gives the hero all the same";
     EXPECT_TRUE(stage.prefs().isSet(saved::heroes[1].owned));
     EXPECT_FALSE(stage.canTap("Hero2/Player2"));
     stage.run(0.4);
@@ -156,6 +157,64 @@ TEST(Missions, EachGridOpensAsFarAsItsOwnProgress) {
     for (const auto& [mission, open] : cases) {
         EXPECT_EQ(stage.get<Button>(mission).interactable, open) << mission;
         EXPECT_EQ(stage[mission].parent()->findBelow("Lock")->active(), !open) << mission;
+    }
+}
+
+TEST(Missions, BothListsOfTheStoryLockTheSameMissionsAlike) {
+    MenuStage stage;
+    stage.prefs().set(saved::lastMission, 3);
+    stage.prefs().set(IntKey{"Level1"}, 1); // Not the list's first run, which would close level 2 again.
+    for (const char* level : {"Level2", "Level3"})
+        stage.prefs().set(IntKey{level}, 1);
+    stage.openMenu();
+    const auto& quickStart = stage["Level list"].children();
+    ASSERT_EQ(quickStart.size(), 38u);
+    for (int mission = 2; mission <= 38; ++mission) {
+        SCOPED_TRACE(mission);
+        const Object& onPage = stage[fmt::format("Mission{}", mission)];
+        const Object& inList = *quickStart[mission - 1];
+        const bool open = mission <= 3;
+        for (const Object* tile : {&onPage, &inList}) {
+            EXPECT_EQ(tile->get<Button>().interactable, open);
+            const Object* lock = tile->findBelow("Lock");
+            ASSERT_NE(lock, nullptr);
+            EXPECT_EQ(lock->active(), !open);
+        }
+    }
+}
+
+TEST(Missions, TapsOnWhatCannotBeHadAreAnswered) {
+    struct Case {
+        std::vector<std::string> route;
+        std::string tap, note;
+    };
+    const Case cases[] = {
+        {{"Arsenal", "Oneguns"}, "byDesertEagle", "Short of coins"},
+        {{"Selectheros!"}, "Hero3/Locked", "Short of rubies"},
+        {{"Play", "PanelStory!", "Chapter1"}, "MissionPanel1/Mission3", "Mission locked"},
+        {{"Headquarters"}, "Level list/Level", "Mission locked"},
+    };
+    MenuStage stage;
+    stage.prefs().set(saved::rubies, 360); // Above the price of hero 3, and below its gate.
+    stage.openMenu();
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.tap);
+        for (const std::string& tap : each.route)
+            follow(stage, tap);
+        Object* target = &stage[each.tap];
+        if (each.tap == "Level list/Level")
+            target = stage["Level list"].children()[2].get();
+        const std::size_t refusals = stage.timesOf("sound", "", "ui/refuse").size();
+        stage.hands.tap(*target);
+        stage.frames(1);
+        EXPECT_EQ(stage.timesOf("sound", "", "ui/refuse").size(), refusals + 1);
+        EXPECT_TRUE(stage.shows(each.note));
+        stage.run(2);
+        EXPECT_FALSE(stage.shows(each.note));
+        EXPECT_EQ(stage.scene(), "MainMenu");
+        EXPECT_EQ(stage.prefs().get(saved::rubies), 360);
+        for (std::size_t depth = 0; depth < each.route.size(); ++depth)
+            stage.back();
     }
 }
 

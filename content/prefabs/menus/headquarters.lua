@@ -6,6 +6,7 @@ local figure = require "prefabs.figure"
 local icons = require "prefabs.heroes.icons"
 local places = require "prefabs.menus.places"
 local screen = require "prefabs.menus.screen"
+local tiles = require "prefabs.menus.tiles"
 local w = require "prefabs.widgets"
 local words = require "text.menu"
 
@@ -14,10 +15,8 @@ local function level_list()
   for number = 1, 38 do
     levels[number] = { LevelText = tostring(number), UnLocked = number == 1 and 1 or 0, IsInteractable = number == 1 }
   end
-  local button = w.button {
-    name = "Level", tag = "LevelButton", text = "1", size = { 80, 76 },
-    components = { { "LevelButton", LevelText = ref "Label" } },
-  }
+  local button, lock = tiles.mission { name = "Level", tag = "LevelButton", number = 1, size = { 80, 76 } }
+  table.insert(button.components, { "LevelButton", LevelText = ref(button, "Label"), lock = ref(lock) })
   local cover = w.dimmer {
     name = "Quick start cover", active = false, colour = "#00000000", places.cover("Cover", words.not_in_story),
     components = { { "Button" } },

@@ -7,6 +7,7 @@ local places = require "prefabs.menus.places"
 local scenes = require "scenes.index"
 local screen = require "prefabs.menus.screen"
 local text = require "text"
+local tiles = require "prefabs.menus.tiles"
 local w = require "prefabs.widgets"
 local words = require "text.menu"
 
@@ -35,16 +36,12 @@ local function tile(number, is_last, grid, star_before)
   local badge = w.icon {
     name = "Badge", icon = is_last and "skull" or "star", size = 50, anchor = "top_right", at = { 12, 14 },
   }
-  local lock = w.card {
-    name = "Lock", active = false, w.label { text = number, font = 56, colour = "#8496b8", at = { 0, 4 } },
-    w.icon { icon = "lock", size = 48, anchor = "bottom_right", at = { 10, -8 } },
-    components = { star_before and { "WhenShown", calls = { { hide = ref(star_before) } } } or false },
+  local button, lock = tiles.mission {
+    name = "Mission" .. number, number = number, tone = is_last and "danger" or "primary", size = { 146, 120 },
+    on_press = { { call = "Mission" .. number, on = ref(grid) } },
   }
-  local button = w.button {
-    name = "Mission" .. number, text = tostring(number), font = 56, tone = is_last and "danger" or "primary",
-    size = { 146, 120 }, on_press = { { call = "Mission" .. number, on = ref(grid) } },
-  }
-  return w.box { name = "Tile", size = { 150, 124 }, button, lock, badge }, button, lock, badge
+  if star_before then table.insert(lock.components, { "WhenShown", calls = { { hide = ref(star_before) } } }) end
+  return w.box { name = "Tile", size = { 150, 124 }, button, badge }, button, lock, badge
 end
 
 -- Makes the page of a place, and enters its missions in the `grid` object's component.
