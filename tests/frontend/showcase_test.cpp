@@ -28,6 +28,19 @@ TEST(Showcase, TheGarageStepsThroughItsCarsAndStopsAtTheEnds) {
     EXPECT_TRUE(stage.canTap("Play"));
 }
 
+TEST(Showcase, OnlyTheChosenHeroSaysChosen) {
+    MenuStage stage;
+    stage.prefs().set(saved::heroes[4].owned);
+    stage.prefs().set(saved::chosenHero, 5);
+    stage.openMenu();
+    stage.go("Selectheros", MenuStage::transition);
+    for (const char* hero : {"Hero1", "Hero5"}) {
+        const bool chosen = hero == std::string_view{"Hero5"};
+        EXPECT_EQ(stage.shows(fmt::format("{}/chosen", hero)), chosen) << hero;
+        EXPECT_NE(stage.shows(fmt::format("{}/choose", hero)), chosen) << hero;
+    }
+}
+
 TEST(Showcase, ACarouselSnapsToTheNearestItemAndFollowsTheWheel) {
     Stage stage;
     stage.load(R"(

@@ -21,7 +21,27 @@ local going_home = {
 -- The pick may have been reached through the arsenal, which hides the free rubies.
 local go_home = { { call = "Select", kind = "Selecthero" }, { show = ref "Freerubins" } }
 
-local function hero_card(number, hero, mark)
+-- What the foot of a hero's picture says: "Select" on a hero of the story, and "Chosen" on the chosen one.
+local function hero_labels(number)
+  local function label(name, colour, active)
+    return w.label { name = name, text = words[name], font = 21, colour = colour, active = active, anchor = "bottom",
+      at = { 0, 14 }, size = { 190, 30 } }
+  end
+  return { select = number <= last_story_hero and label("choose", "good", true) or nil,
+    chosen = label("chosen", "accent", false) }
+end
+
+-- Showing a hero's mark swaps the labels of every card.
+local function mark_of(number, labels)
+  local calls = {}
+  for other, own in ipairs(labels) do
+    if own.select then table.insert(calls, { [other == number and "hide" or "show"] = ref(own.select) }) end
+    table.insert(calls, { [other == number and "show" or "hide"] = ref(own.chosen) })
+  end
+  return cards.mark(false, calls)
+end
+
+local function hero_card(number, hero, mark, labels)
   local in_story = number <= last_story_hero
   return cards.card {
     name = "Hero" .. number, title = hero.name, glow = not in_story and "#ffc23cd0" or nil, foot = offers.hero(number),
@@ -29,19 +49,18 @@ local function hero_card(number, hero, mark)
     picture_at = { -22, -82 }, note = not in_story and { "Note", words.survival_only } or nil,
     w.box { name = "Owned", active = number == 1, cards.button({ "SelectCharacter", playerIndex = number }, {
       name = "Player" .. number, components = { going_home }, after = go_home,
-      children = { in_story and w.label {
-        text = words.choose, font = 21, colour = "good", anchor = "bottom", at = { 0, 14 }, size = { 190, 30 },
-      } },
+      children = { labels.select or false, labels.chosen },
     }) },
     mark,
   }
 end
 
 local function heroes()
-  local shelf, marks = {}, {}
+  local shelf, marks, labels = {}, {}, {}
+  for number in ipairs(roster) do labels[number] = hero_labels(number) end
   for number, hero in ipairs(roster) do
-    local mark = cards.mark(false)
-    shelf[number], marks[number] = hero_card(number, hero, mark), ref(mark)
+    local mark = mark_of(number, labels)
+    shelf[number], marks[number] = hero_card(number, hero, mark, labels[number]), ref(mark)
   end
   return w.box {
     name = "Heroes", components = { { "LoadCharacter", players = marks } },
