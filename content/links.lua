@@ -5,6 +5,7 @@ return {
     "http://example.com/", "https://example.org/", "https://example.net/", "https://www.iana.org/",
     "https://www.debian.org/",
   },
-  -- Following it unlocks the second hero. Only an http or https link is opened.
-  home_page = "https://example.org/cinderfront",
+  -- The game's own page, which whoever publishes the game sets (see the README). Following it unlocks the second hero;
+  -- while it is empty, the button gives that hero without opening anything. Only an http or https link is opened.
+  home_page = "",
 }

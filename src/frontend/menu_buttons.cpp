@@ -227,9 +227,10 @@ public:
     }
 
 private:
-    /// The second hero is the reward for following a link.
+    /// The second hero is the reward for following a link. A game published with no page of its own gives it anyway.
     void urlOpen(const std::string& url) {
-        world().get<Links>().open(url);
+        if (!url.empty())
+            world().get<Links>().open(url);
         world().get<Prefs>().set(saved::heroes[1].owned);
         scheduleStep(3, "Revard");
     }

@@ -34,6 +34,10 @@ local function languages()
   return w.row { name = "Languages", at = { 0, 170 }, spacing = 14, components = { loader }, children = buttons }
 end
 
+-- What a player copies to a friend: what the game is, and its page once it has one.
+local invitation = "Cinderfront, a side-view shooter: 78 missions, 18 heroes"
+if links.home_page ~= "" then invitation = invitation .. " " .. links.home_page end
+
 local function sharing()
   local done = w.label {
     active = false, text = words.copied, colour = "good", font = 24, align = "right", anchor = "top_right",
@@ -46,7 +50,7 @@ local function sharing()
       size = { 500, 36 },
     },
     w.field {
-      name = "Invitation", text = "Cinderfront: " .. links.home_page, font = 26, anchor = "bottom_left",
+      name = "Invitation", text = invitation, font = 26, anchor = "bottom_left",
       size = { 786, 76 },
     },
     w.icon_button {
