@@ -9,8 +9,8 @@ return require("text").rows {
     "Zielen und halten zum Feuern", "Mire e segure para atirar",
   },
   dodge = {
-    "Bullets are slow: jump them", "Пули летят медленно: прыгай", "Las balas son lentas: sáltalas",
-    "Kugeln sind langsam: spring darüber", "As balas são lentas: salte-as",
+    "Bullets are slow:\njump them", "Пули летят медленно:\nпрыгай", "Las balas son lentas:\nsáltalas",
+    "Kugeln sind langsam:\nspring darüber", "As balas são lentas:\nsalte-as",
   },
   barrels = {
     "Shoot barrels when enemies are near them", "Стреляй по бочкам рядом с врагами",

@@ -23,6 +23,24 @@ float shareOf(Alignment alignment) {
     return static_cast<float>(alignment) / 2;
 }
 
+/// The narrowest breaking into as many lines as `widest` has, so that a centred text's lines come out even and no word
+/// is left alone on the last one.
+Paragraph balanced(Fonts& fonts, const std::vector<Letter>& letters, Weight weight, Paragraph widest, float room) {
+    const std::size_t lines = widest.lines.size();
+    float low = 0, high = room;
+    for (int step = 0; step < 10; ++step) {
+        const float middle = (low + high) / 2;
+        Paragraph tried{fonts, letters, weight, middle};
+        if (tried.brokeWord || tried.lines.size() != lines) {
+            low = middle;
+        } else {
+            high = middle;
+            widest = std::move(tried);
+        }
+    }
+    return widest;
+}
+
 } // namespace
 
 static std::array<Choice<Text::Align>, 3> choices(Text::Align) {
@@ -87,15 +105,19 @@ Text::Setting Text::setInto(const Box& box) const {
     const bool bounded = box.size().x > 0;
     const float smallest = minSize > 0 ? std::min(minSize, size) : size;
 
+    Fonts& fonts = world().get<Fonts>();
     Setting set{box, colour, size};
     Paragraph paragraph;
+    Vec2 room;
     for (;; set.size = std::max(set.size - 1, smallest)) {
-        const Vec2 room = (box.size() + tolerance) / set.size;
-        paragraph = {world().get<Fonts>(), letters, weight(), wrap && bounded ? room.x : endless};
+        room = (box.size() + tolerance) / set.size;
+        paragraph = {fonts, letters, weight(), wrap && bounded ? room.x : endless};
         set.overflows = bounded && (paragraph.brokeWord || paragraph.width() > room.x || paragraph.height() > room.y);
         if (!set.overflows || set.size == smallest)
             break;
     }
+    if (wrap && bounded && align == Align::centre && !set.overflows && paragraph.lines.size() > 1)
+        paragraph = balanced(fonts, letters, weight(), std::move(paragraph), room.x);
 
     const float spare = box.size().y - paragraph.height() * set.size;
     Vec2 pen{0, box.max.y - spare * shareOf(verticalAlign) - baseline * set.size};
