@@ -15,15 +15,16 @@ local arriving = { length = 4, tracks = {
   Caption = { x = { { 0.2, 500 }, { 0.7, 0, "out" }, { 3.3, -14, "linear" }, { 3.9, -300, "in" } } },
 } }
 
---- A card that crosses the screen when it is shown, and is gone after four seconds.
+--- A card that crosses the screen when it is shown, and is gone after four seconds. It keeps to the strip under the
+--- player's display, clear of the signs that stand in the world.
 function banners.card(heading, caption, o)
   return w.box {
-    name = o.name, active = o.active, anchor = "top", at = { 0, -124 }, size = { 1100, 132 },
+    name = o.name, active = o.active, anchor = "top", at = { 0, -100 }, size = { 1100, 112 },
     components = { { "Group" }, { "Animator", clip = arriving }, { "falseobj" }, parts.sound(o.sound) },
-    shaded("Band", { 1100, 132 }),
-    w.label { name = "Heading", text = heading, font = 28, colour = o.colour or "gold", size = { 700, 40 },
-      at = { 0, 38 } },
-    w.label { name = "Caption", text = caption, font = 58, size = { 760, 76 }, at = { 0, -16 } },
+    shaded("Band", { 1100, 112 }),
+    w.label { name = "Heading", text = heading, font = 26, colour = o.colour or "gold", size = { 700, 36 },
+      at = { 0, 33 } },
+    w.label { name = "Caption", text = caption, font = 52, size = { 760, 66 }, at = { 0, -14 } },
   }
 end
 
