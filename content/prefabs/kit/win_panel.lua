@@ -18,7 +18,7 @@ local show = { length = 5, events = { { 0.8, "medal" }, { stamped, "stamp" } }, 
   Victor = { scale = pop(0.8) },
   Campaign = { alpha = { { 0, 0 }, { 2.2, 0 }, { 2.6, 1 } } },
   Stamp = { shown = { { 0, false }, { stamped - 0.25, true } },
-    scale = { { stamped - 0.25, 4 }, { stamped, 1, "in" } } },
+    scale = { { stamped - 0.25, 2 }, { stamped, 1, "in" } } }, -- Any larger, and it covers its neighbours and the frame.
   Coming = { scale = pop(stamped + 0.7), optional = true },
 } }
 
