@@ -80,10 +80,18 @@ TEST_P(EveryScreen, FitsItsTextsAndLeadsBackToTheMainScreenAlone) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Menu, EveryScreen,
-                         Values(Display{1, {1280, 720}}, Display{2, {1024, 768}}, Display{3, {1280, 720}},
-                                Display{4, {2520, 1080}}, Display{5, {1280, 720}}),
-                         [](const auto& test) { return "Language" + std::to_string(test.param.language); });
+// 4:3, 16:9 small and large, and 21:9, in every language.
+std::vector<Display> everyDisplay() {
+    std::vector<Display> all;
+    for (int language = 1; language <= 5; ++language)
+        for (const Vec2 size : {Vec2{1024, 768}, Vec2{1280, 720}, Vec2{1920, 1080}, Vec2{2560, 1080}})
+            all.push_back({language, size});
+    return all;
+}
+
+INSTANTIATE_TEST_SUITE_P(Menu, EveryScreen, ValuesIn(everyDisplay()), [](const auto& test) {
+    return fmt::format("Language{}At{}x{}", test.param.language, test.param.size.x, test.param.size.y);
+});
 
 TEST(Menu, ScreensSwapBehindTheOverlayAndPopUpsComeInBehindTheVeil) {
     MenuStage stage;
