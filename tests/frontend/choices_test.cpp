@@ -9,18 +9,24 @@ namespace {
 
 using namespace testing;
 
-TEST(Choices, ALockedOptionCannotBeChosen) {
+TEST(Choices, ALockedOptionCannotBeChosenAndSaysSo) {
     MenuStage stage;
     stage.openMenu();
+    const auto refuses = [&](std::string_view card, IntKey choice) {
+        const std::size_t refusals = stage.timesOf("sound", "", "ui/refuse").size();
+        stage.go(card);
+        EXPECT_FALSE(stage.prefs().has(choice)) << card;
+        EXPECT_EQ(stage.timesOf("sound", "", "ui/refuse").size(), refusals + 1) << card;
+    };
     stage.go("Arsenal");
     stage.go("Twoguns");
-    EXPECT_FALSE(stage.canTap("Card Mp5/Mp5"));
+    refuses("Card Mp5/Padlock", saved::chosenSecondGun);
     stage.back();
     stage.go("Sckills");
-    EXPECT_FALSE(stage.canTap("Card SelectShield/SelectShield"));
+    EXPECT_FALSE(stage.canTap("Card SelectShield/SelectShield")) << "a skill's choice waits hidden until it is bought";
     stage.back();
     stage.go("Selectheros", MenuStage::transition);
-    EXPECT_FALSE(stage.canTap("Hero3/Player3"));
+    refuses("Hero3/Padlock", saved::chosenHero);
 }
 
 TEST(Choices, AChoiceAndItsMarkerReachOneSave) {

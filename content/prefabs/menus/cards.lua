@@ -23,16 +23,18 @@ function cards.button(choice, o)
       { "Rect", anchor = { 0.5, 1 }, pivot = { 0.5, 1 }, size = { cards.width, window_height } }, choice,
       { "Button", enabled = not o.locked, sound = o.sound,
         onPress = { o.before or false, { call = "Select", kind = choice[1] }, o.after or false } },
+      { "Refusal", sound = "ui/refuse" }, -- A locked card answers too; its foot says what opens it.
       o.components or false,
     },
   }
 end
 
---- Darkens a card's picture behind a padlock. It is placed from the card's foot, or from a widget that fills that.
+--- Darkens a card's picture behind a padlock, which answers a tap. It is placed from the card's foot, or from a widget
+--- that fills that.
 function cards.padlock()
   return w.image {
     name = "Padlock", colour = "#0d0a1230", anchor = "top", pivot = "bottom", at = { 0, 10 },
-    size = { cards.width - 24, window_height - 64 },
+    size = { cards.width - 24, window_height - 64 }, components = { { "Refusal", sound = "ui/refuse" } },
     w.icon { icon = "lock", size = 54, anchor = "top_right", at = { -4, -6 } },
   }
 end
