@@ -64,6 +64,12 @@ TEST_F(Playtest, AMistakeIsOneLineAndAFailure) {
         {{"check",
           write("fixed.lua", "return { objects = { { components = { { 'JEEPRUN0', ShootCDTime = 0.45 } } } } }")},
          "ShootCDTime: its kind fires 0.23 s apart"},
+        {{"check", write("unposed.lua", R"(return { objects = { { name = "Foe", active = false, components = {
+            { "Bar", value = 1 }, { "SoundSource" }, { "AIControlShoot", slider = ref "Foe", Shooter = ref "Foe",
+              Bullet = { name = "Shot" }, shootAi1 = "ui/tap" },
+            { "Animator", controller = { parameters = { ground = "bool" }, layers = { { start = "stand",
+              states = { stand = {} } } } } } } } } })")},
+         "Foe: AIControlShoot sets 'OTD', which the animator of Foe lacks"},
         {running("--fast", "1"), "--fast"},
         {running("--size", "wide"), "'wide' is not a size"},
         {running("--set", "pl1=lots"), "'lots' is not a number"},

@@ -196,6 +196,18 @@ void Brain::triggerBegan(const Contact& contact) {
     signal(profile.signals.stopMark);
 }
 
+void Brain::parametersSet(const ParameterUse& use) const {
+    Scripted::parametersSet(use);
+    if (!anim)
+        return;
+    const Signals& signals = profile.signals;
+    for (const Signals::Writes* writes :
+         {&signals.beforeLookUp, &signals.frameStart, &signals.engaged, &signals.walking, &signals.inRange,
+          &signals.shot, &signals.pauseEnd, &signals.stop, &signals.stopMark})
+        for (const Signals::Write& write : *writes)
+            use(anim->object(), write.parameter);
+}
+
 void Brain::drawMarks(Marks& marks) const {
     for (const Ref<Object>& muzzle : {shooter, shooter2})
         if (muzzle)

@@ -28,6 +28,7 @@ public:
     /// Also tells whether a trigger is waiting. False and 0 for a parameter that the controller lacks.
     bool getBool(std::string_view parameter) const { return getFloat(parameter) != 0; }
     float getFloat(std::string_view parameter) const;
+    bool has(std::string_view parameter) const;
 
     /// Multiplies the speed of every state.
     float speed() const { return speed_; }
