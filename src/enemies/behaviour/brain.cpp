@@ -190,6 +190,7 @@ void Brain::triggerBegan(const Contact& contact) {
     if (profile.stopMark == StopMark::park) {
         moveSpeed = 0;
         engageDistance = attackDistance;
+        world().trace("parked", object());
     } else {
         switchOff();
     }
