@@ -10,6 +10,11 @@ struct OneClipController;
 class Playback;
 class Puppet;
 
+/// Where a check keeps each parameter that was set on an animator that lacks it. Without one, nothing is kept.
+struct MissingParameters {
+    std::function<void(const Object& animated, std::string_view parameter)> note;
+};
+
 /// Plays a clip, or a controller's state machines, on the objects at and below it; see docs/scene-data.md. It runs
 /// after the frame hooks and routines, so a bool that is true for one frame is seen. Parameters may be set at any time,
 /// and one that the controller lacks does nothing. Hiding the object resets the animator; switching it off holds it.
