@@ -48,8 +48,10 @@ bool checkOne(const std::string& scene, Console console) {
     ParameterCheck parameters{session.world};
     parameters.readTables(session.world.root());
     // And what the rest sets while the scene runs.
-    session.world.provide(std::make_unique<MissingParameters>(
-        [&](const Object& animated, std::string_view parameter) { parameters.name("a script", animated, parameter); }));
+    session.world.provide(
+        std::make_unique<MissingParameters>(MissingParameters{[&](const Object& animated, std::string_view parameter) {
+            parameters.name("a script", animated, parameter);
+        }}));
     while (session.world.clock.frame < Session::frameAt(secondsEach))
         session.advance();
     return session.end();
