@@ -25,6 +25,17 @@ void Scripted::loaded() {
                 action.check(*this);
 }
 
+void Scripted::parametersSet(const ParameterUse& use) const {
+    for (const Step& step : table)
+        for (const Action& action : step.actions)
+            for (const auto& [field, name] : action.parameters) {
+                const auto slot = values.find(field);
+                const Ref<Object>* held = slot == values.end() ? nullptr : std::any_cast<Ref<Object>>(&slot->second);
+                if (field.empty() || (held && *held))
+                    use(field.empty() ? object() : **held, name);
+            }
+}
+
 void Scripted::runStep(StepName name) {
     if (const Step* step = findStep(table, name.text))
         for (const Action& action : step->actions)

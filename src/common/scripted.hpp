@@ -22,6 +22,11 @@ struct Action {
     std::function<void(Scripted&)> check;
     /// The step that it schedules, if it does.
     std::string next;
+    /// The animation parameters that it sets on the object in a field.
+    struct Parameter {
+        std::string field, name;
+    };
+    std::vector<Parameter> parameters;
 };
 
 /// What runs a step: its name, for one that is scheduled, or a moment that the component's class knows.
@@ -62,6 +67,7 @@ public:
     static void describe(Kind<Scripted>& kind, const Script& script) { describe(kind, script.steps); }
 
     void loaded() override;
+    void parametersSet(const ParameterUse& use) const override;
     void wake() override { runStep(onWake); }
     void start() override { runStep(onStart); }
 

@@ -24,8 +24,14 @@ Action setEnabled(std::string_view kind, const Names& fields, bool on) {
     return forEachComponent<Component>(kind, fields, [on](Component& component) { component.setEnabled(on); });
 }
 
+Action setting(std::string_view parameter, std::string_view field, std::function<void(Animator&)> set) {
+    Action action = forEachComponent<Animator>("Animator", field, std::move(set));
+    action.parameters = {{std::string{field}, std::string{parameter}}};
+    return action;
+}
+
 Action setBool(std::string_view parameter, std::string_view field, bool value) {
-    return forEachComponent<Animator>("Animator", field, [=](Animator& it) { it.setBool(parameter, value); });
+    return setting(parameter, field, [=](Animator& it) { it.setBool(parameter, value); });
 }
 
 Action switchOnMainCamera(std::string_view kind, bool on) {
@@ -68,8 +74,10 @@ Action all(std::vector<Action> actions) {
         };
     };
     Action whole{.run = each(&Action::run), .check = each(&Action::check)};
-    for (const Action& part : *parts)
+    for (const Action& part : *parts) {
         whole.needs.insert(whole.needs.end(), part.needs.begin(), part.needs.end());
+        whole.parameters.insert(whole.parameters.end(), part.parameters.begin(), part.parameters.end());
+    }
     return whole;
 }
 
@@ -114,7 +122,7 @@ Action clear(std::string_view parameter, std::string_view field) {
 }
 
 Action trigger(std::string_view parameter, std::string_view field) {
-    return forEachComponent<Animator>("Animator", field, [=](Animator& it) { it.setTrigger(parameter); });
+    return setting(parameter, field, [=](Animator& it) { it.setTrigger(parameter); });
 }
 
 Action playOnce(std::string_view field) {

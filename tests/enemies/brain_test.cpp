@@ -35,9 +35,14 @@ TEST_F(Brains, KeepTheirRhythm) {
     stage.run(5);
     EXPECT_THAT(shots(), at({1.5, 3, 4.55}));
 
-    load("AIControlShootSIT2", -2, "shootAi1 = 'ui/tap', CurAmmo = 3, ShootCDTime = 9");
+    load("AIControlShootSIT2", -2, "shootAi1 = 'ui/tap', CurAmmo = 3");
     stage.run(2.5);
-    EXPECT_THAT(shots(), at({0, 0.25, 0.48, 2, 2.23})) << "a given magazine fires at once; the cooldown is forced";
+    EXPECT_THAT(shots(), at({0, 0.25, 0.48, 2, 2.23})) << "a given magazine fires at once";
+    EXPECT_THROW(load("AIControlShootSIT2", -2, "shootAi1 = 'ui/tap', ShootCDTime = 9"), ContentError)
+        << "its cooldown is the kind's own, and one from the scene would do nothing";
+    load("AIControlShoot", -2, "shootAi1 = 'ui/tap', CurAmmo = 3, ShootCDTime = 0.8");
+    stage.run(1.7);
+    EXPECT_THAT(shots(), at({0, 0.8, 1.6})) << "this kind's cooldown is the scene's to set";
 
     load("AIGrenade", -2, "shootAi24 = 'ui/tap', fireDelay = 2");
     stage.run(5);

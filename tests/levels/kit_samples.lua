@@ -34,6 +34,7 @@ story {
     foes.commando { at = 48, from = "above" }, foes.hook_fighter { from = "left" }, foes.rifleman(34) },
   kit.ambush { at = 70, foes.jeep(), foes.tank { crew = { foes.tank_gunner() } }, foes.helicopter(),
     kit.after { delay = 2, foes.pursuit_helicopter() } },
+  kit.stop_marker(96),
 }
 for count = 1, 4 do story { kit.paratroopers { at = 20, squad(count, foes.para_rifleman(50)) } } end
 story {

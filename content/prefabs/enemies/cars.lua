@@ -48,8 +48,28 @@ local sliding_door = {
   },
 }
 
+--- Pulling up on `parameter`: the body pitches onto its nose, rocks back and settles, and rises level as it moves off.
+local function pulling_up(parameter)
+  local body = "Superstructure"
+  return {
+    start = "driving",
+    states = {
+      driving = {},
+      standing = { clip = { length = 1.1, tracks = { [body] = {
+        rotation = { { 0, 0 }, { 0.16, 2.4, "out" }, { 0.5, -0.9 }, { 0.8, 0.35 }, { 1.1, 0 } },
+        y = { { 0, 0 }, { 0.16, -0.12, "out" }, { 0.5, 0.05 }, { 1.1, 0 } },
+      } } } },
+    },
+    transitions = {
+      { from = "driving", to = "standing", when = { parameter } },
+      { from = "standing", to = "driving", when = { "not " .. parameter }, blend = 0.3 },
+    },
+  }
+end
+
 local van = {
-  model = models.van, layers = { sliding_door }, parameters = { Dooron = "bool" }, tag = "Eny", carried = true,
+  model = models.van, layers = { sliding_door, pulling_up "furg2stop" }, tag = "Eny", carried = true,
+  parameters = { Dooron = "bool", furg2stop = "bool" },
   extras = function()
     return effects.dust { name = "Brakes", active = false, size = 2.5, at = { -3.5, 0.3 }, sound = "vehicles/brake" }
   end,
@@ -107,7 +127,7 @@ local cars = enemy.prefabs({
     health = convoy_health "AIHEALTHJEEPGOGOGO",
   }),
   van = van,
-  lorry = merge(van, { model = models.lorry, layers = {} }),
+  lorry = merge(van, { model = models.lorry, layers = { pulling_up "Furgstop" }, parameters = { Furgstop = "bool" } }),
   gun_van = merge(van, { model = models.gun_van, attack = 24, brain = convoy_bursts "JEEPRUN5" }),
 }, vehicle.build)
 

@@ -188,13 +188,13 @@ return enemy.prefabs({
     "AIHEALTHJEEP2", "JEEPsound2", { WEELS1 = body, WEELS2 = body, humvee = body, ai = body, gun = body, GL = itself }, {
       size = 1.45, legless = true, stance = floating, gait = floating, walk = "go", fire = "shoot Bool",
       attack_clip = casting, shot_height = 4.5, hp = 2000, attack = 19, speed = 4,
-      brain = caster("JEEPRUN0", shots.plasma, 0, { CurAmmo = 3, ShootCDTime = 0.45 }),
+      brain = caster("JEEPRUN0", shots.plasma, 0, { CurAmmo = 3 }),
     }),
   bone_king = giant(merge(skeletal, { headgear = "crown", pack = "cape", cloth = "#5a2a6a", accent = "#c9302a" }),
     "HEALHBTRRUN", "JEEPsound2", { w1 = body, w2 = body, w3 = body, w4 = body, remhumvee = body }, {
       size = 1.8, weapon = { picture = "enemies/dead/sceptre", hold = "knife" }, stance = clips.idle, gait = clips.walk,
       walk = "btrgo", fire = "Runshoot", attack_clip = casting, shot_height = 2.6, hp = 5000, attack = 20, speed = 2.8,
       height = 10.2, -- with his crown
-      brain = caster("BTRRUN", shots.skull, 17, { CurAmmo = 3, ShootCDTime = 1.1 }),
+      brain = caster("BTRRUN", shots.skull, 17, { CurAmmo = 3 }),
     }),
 }, soldier.build)

@@ -32,6 +32,14 @@ local legless_death = figure.vary(death, {
   NearThigh = false, NearShin = false, NearFoot = false, FarThigh = false, FarShin = false, FarFoot = false,
 })
 
+-- What some brains, or the mover of a gun's trolley, set and a soldier has no pose for: a robot's stand, a crouch's
+-- aim, a carrier's halt, a carrier's drive.
+local unshown = {
+  AIControlShootTATA = "Idle", AIControlShootTATA1 = "Idle", AIControlShootSIT1 = "shoot Bool",
+  AIControlShootSIT2 = "shoot Bool", AIshootraceta = "shoot Bool", AIshootraceta1 = "shoot Bool", BTRRUN = "btrstop",
+  AIControlARTACAR = "btrgo",
+}
+
 local function controller(row, speed)
   local runs = speed > 6.5
   local stance = row.stance or clips.idle
@@ -40,7 +48,7 @@ local function controller(row, speed)
   local walk, fire = row.walk or "ground", row.fire or "OTD"
   local attack = row.attack_clip or row.held and recoil(row.brain.fireDelay + 1 / 60, true) or one_recoil
   return {
-    parameters = { [walk] = "bool", [fire] = "bool", Die = "trigger" },
+    parameters = { [walk] = "bool", [fire] = "bool", Die = "trigger", [unshown[row.brain and row.brain[1]] or walk] = "bool" },
     layers = {
       {
         start = "stand",

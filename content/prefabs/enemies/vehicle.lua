@@ -85,10 +85,13 @@ local function remains(row)
   return { name = "Pieces", children = pieces }
 end
 
+-- What drivers and movers set while a vehicle drives, which its rolling wheels show already.
+local driving = { go = "bool", ground = "bool", btrgo = "bool", btrstop = "bool" }
+
 local function animator(row)
   local fire = row.fire or "shoot Bool"
   return { "Animator", controller = {
-    parameters = merge({ [fire] = "bool" }, row.parameters),
+    parameters = merge(driving, { [fire] = "bool" }, row.parameters),
     layers = { parts.firing_layer(fire, recoil), table.unpack(row.layers or {}) },
   } }
 end

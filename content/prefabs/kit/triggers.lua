@@ -1,6 +1,7 @@
 -- What the hero sets off by walking on: ambushes, paratroopers, doors, and things that open or fall.
 local banners = require "prefabs.kit.banners"
 local effects = require "prefabs.effects"
+local enemies = require "prefabs.enemies"
 local parts = require "prefabs.kit.parts"
 local piece = require "prefabs.kit.piece"
 local widgets = require "prefabs.widgets"
@@ -31,6 +32,12 @@ end)
 triggers.paratroopers = piece.helper("paratroopers", "at", function(level, o)
   local kind = level:expect(drops[#o], "it takes 1 to 4 paratroopers")
   return springing(level, o, kind, function(number) return "AIPARASHUTE" .. (number > 1 and number or "") end)
+end)
+
+--- Where a vehicle or helicopter that parks at a stop marker halts for good, and then fights only a hero within its
+--- attack range.
+triggers.stop_marker = piece.helper("stop_marker", "at up on", function(level, o)
+  return enemies.stop_marker { at = level:spot(o) }
 end)
 
 local door_lead = 22 -- how far ahead of the hero a door opens

@@ -14,7 +14,8 @@ local furnace_x, last_blast = 6, 12.14
 
 --- Runs in from the left to `x`, and fires with the rest.
 local function soldier(who, x, mover)
-  local actor = who { at = x - 20, beats = {
+  -- The mover sets its soldier's parameters too, which the beats leave nothing to show.
+  local actor = who { at = x - 20, on = { OTD = {}, ["shoot Bool"] = {}, Uzione = {} }, beats = {
     { 0, "run" }, { 20 / mover.speed }, { 8, "aim_high" }, { 8.8, "fire_high" }, { 11.9 }, { 12.6, "brandish" },
   } }
   return staging.entrance(actor, x, mover)
@@ -33,7 +34,7 @@ local soldiers = group {
     { "Goenemy6", speed = 8 }),
 }
 local scott = cast.scott {
-  at = -2, holds = cast.shovel, on = { M16 = { "talk" } },
+  at = -2, holds = cast.shovel, on = { M16 = { "talk" }, M15 = {} },
   beats = { { 0, "dig" }, { 3.6, turn = true }, { 7.4, "run", to = -3.4, turn = true }, { 7.8, "kneel" },
     { 12.6, "brandish" } },
 }

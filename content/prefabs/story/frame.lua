@@ -133,7 +133,8 @@ end
 ---   overlay          further widgets
 --- `skip` is a button that fades when it is too late to press it.
 return function(page, skip)
-  local parameters = { start = "bool", stt = "bool", panel = "bool" }
+  -- The endings set "start2" as the last line goes; the bars stay open for it.
+  local parameters = { start = "bool", stt = "bool", panel = "bool", start2 = "bool" }
   local layers, lines = { bars(page) }, {}
   if not page.open_at_once then
     table.insert(layers, change(page.prologue and "stt" or "panel", 0.35,

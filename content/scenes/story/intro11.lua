@@ -28,7 +28,7 @@ local third, third_way = lorry(-34, "rocking_horse", "books")
 local road = staging.set(themes.desert.dusk, { name = "Road", seed = 2, first_way, second_way, third_way })
 
 -- The hall is shown 15.5 s into the story, and its times count from then.
-local adjutant = cast.adjutant { at = 27, left = true, on = { arm = { "salute" } }, beats = {
+local adjutant = cast.adjutant { at = 27, left = true, on = { arm = { "salute" }, go = {} }, beats = {
   { 0 }, { 0.6, "run", to = -8.5 }, { 1.6 }, { 2.5, "talk" }, { 6.4 }, { 11.8, "talk" }, { 13.4 }, { 14.4, "shiver" },
   { 18, "run", to = 10, turn = true }, { 20 },
 } }

@@ -63,7 +63,7 @@ return kit.mission {
   kit.bombing_run { 398, 390, 382, when = 368 }, departure(424), kit.gun { "Compactxm8", at = 432 },
 
   -- The end of the runway.
-  flak_post, kit.platform { at = 460, width = 8, height = 4 },
+  flak_post, kit.platform { at = 460, width = 8, height = 4 }, kit.stop_marker(480),
   kit.combat_zone {
     at = 446, kind = "AICANVAS7", key = foes.carrier { health = 4200 },
     groups = {

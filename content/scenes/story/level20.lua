@@ -74,7 +74,8 @@ return kit.mission {
   kit.combat_zone {
     at = 160, kind = "AICANVAS5", key = foes.gatling_jeep(),
     groups = {
-      { foes.kneeling_gunner { on = magazine }, foes.flamer(), foes.commando { at = 163, from = "above" } },
+      { foes.kneeling_gunner { on = magazine }, foes.flamer(), foes.commando { at = 163, from = "above" },
+        kit.stop_marker(194) },
       { kit.after { delay = 3, foes.rocketeer() } },
     },
   },

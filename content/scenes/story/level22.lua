@@ -37,7 +37,7 @@ return kit.mission {
   kit.gun { "Compactxm8", at = 222 }, kit.crate { at = 230, kit.grenades() },
 
   -- The halfway house, which a helicopter comes to hold.
-  halfway_house, kit.platform { at = 266, width = 8, height = 4.2 }, kit.barrel(272),
+  halfway_house, kit.platform { at = 266, width = 8, height = 4.2 }, kit.barrel(272), kit.stop_marker(264),
   kit.combat_zone {
     at = 240, kind = "AICANVAS3", key = foes.helicopter(),
     groups = {

@@ -48,7 +48,7 @@ return kit.mission {
   kit.crate { at = 236, kit.grenades() }, kit.gun { "Compactxm8", at = 252 },
 
   -- The middle station calls a lorry, and its tank comes out to fight.
-  middle_station, kit.platform { at = 276, width = 8 }, kit.barrel(288),
+  middle_station, kit.platform { at = 276, width = 8 }, kit.barrel(288), kit.stop_marker(298),
   kit.combat_zone {
     at = 262, kind = "AICANVASFurg2", key = middle_guard,
     groups = {
@@ -70,7 +70,7 @@ return kit.mission {
   kit.gun { "Compactxm8", at = 448 },
 
   -- The top station has two tanks in its garage.
-  top_station, kit.platform { at = 480, width = 9 },
+  top_station, kit.platform { at = 480, width = 9 }, kit.stop_marker(494),
   kit.combat_zone {
     at = 458, kind = "AICANVAS6", key = top_guard,
     groups = {

@@ -28,9 +28,9 @@ return kit.mission {
   kit.barrier { at = 254, key = first_bend },
 
   -- A missile tank on the next shelf, a jump, and the viaduct with a helicopter over it.
-  kit.ambush { at = 300, foes.missile_tank(362) },
+  kit.ambush { at = 300, foes.missile_tank(362) }, kit.stop_marker(348),
   kit.journey { foes.lorry(), kind = "GoFurg004", from = 500, to = 410, when = 420, speed = 16 },
-  kit.ambush { at = 440, foes.missile_helicopter() },
+  kit.ambush { at = 440, foes.missile_helicopter() }, kit.stop_marker(466),
   kit.fuel_drum(544), kit.ambush { at = 518, viaduct_guard, foes.para_rocketeer(552) },
   kit.barrier { at = 558, key = viaduct_guard },
 

@@ -67,7 +67,7 @@ return kit.mission {
   -- The crest. The officer's helicopter leaves, and his guard stays.
   kit.getaway { at = 424, from = 410, when = 397 },
   kit.ambush { at = 408, foes.guard(432), foes.guard(436), foes.commando(), foes.patrol_car() },
-  kit.gun { "Compactxm8", at = 446 }, valve_tower, kit.platform { at = 472, width = 8 },
+  kit.gun { "Compactxm8", at = 446 }, valve_tower, kit.platform { at = 472, width = 8 }, kit.stop_marker(488),
   kit.combat_zone {
     at = 454, kind = "AICANVAS3", key = foes.missile_helicopter(),
     groups = {

@@ -44,7 +44,12 @@ void Brain::describe(Kind<Brain>& kind, const BrainProfile& row) {
     if (row.firing.scheme == Scheme::paused)
         kind.field("fireDelay", &Brain::fireDelay);
     if (row.firing.scheme == Scheme::magazine)
-        kind.field("ShootCDTime", &Brain::cooldown).field("CurAmmo", &Brain::ammo);
+        kind.field("CurAmmo", &Brain::ammo);
+    if (row.firing.scheme == Scheme::magazine && row.firing.forcedCooldown)
+        kind.fixed("ShootCDTime", fmt::format("its kind fires {} s apart, and a value here would have no effect",
+                                              row.firing.cooldown));
+    else if (row.firing.scheme == Scheme::magazine)
+        kind.field("ShootCDTime", &Brain::cooldown);
     kind.inherit<Scripted>(row.extras);
 }
 
@@ -53,8 +58,6 @@ void Brain::loaded() {
         anim = object().get<Animator>();
     if (shotSound)
         source = object().get<SoundSource>();
-    if (profile.firing.forcedCooldown)
-        cooldown = profile.firing.cooldown;
     Scripted::loaded();
 }
 
@@ -187,10 +190,23 @@ void Brain::triggerBegan(const Contact& contact) {
     if (profile.stopMark == StopMark::park) {
         moveSpeed = 0;
         engageDistance = attackDistance;
+        world().trace("parked", object());
     } else {
         switchOff();
     }
     signal(profile.signals.stopMark);
+}
+
+void Brain::parametersSet(const ParameterUse& use) const {
+    Scripted::parametersSet(use);
+    if (!anim)
+        return;
+    const Signals& signals = profile.signals;
+    for (const Signals::Writes* writes :
+         {&signals.beforeLookUp, &signals.frameStart, &signals.engaged, &signals.walking, &signals.inRange,
+          &signals.shot, &signals.pauseEnd, &signals.stop, &signals.stopMark})
+        for (const Signals::Write& write : *writes)
+            use(anim->object(), write.parameter);
 }
 
 void Brain::drawMarks(Marks& marks) const {

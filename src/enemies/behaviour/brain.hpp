@@ -24,6 +24,7 @@ public:
     void physicsStep(float dt) override;
     void triggerBegan(const Contact& contact) override;
     void drawMarks(Marks& marks) const override;
+    void parametersSet(const ParameterUse& use) const override;
 
     float attackRange() const { return attackDistance; }
     void signal(const Signals::Writes& writes);

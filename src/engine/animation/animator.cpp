@@ -68,9 +68,18 @@ Playback& Animator::playback() const {
     return *playback_;
 }
 
+bool Animator::has(std::string_view parameter) const {
+    return controller->findParameter(parameter).has_value();
+}
+
 void Animator::set(std::string_view parameter, float value) {
     const std::optional<std::size_t> index = controller->findParameter(parameter);
-    if (!index || !playback().set(*index, value, world().clock.frame) || !world().tracer)
+    if (!index) {
+        if (const MissingParameters* missing = world().find<MissingParameters>())
+            missing->note(object(), parameter);
+        return;
+    }
+    if (!playback().set(*index, value, world().clock.frame) || !world().tracer)
         return;
     switch (controller->parameters[*index].type) {
     case Controller::ParameterType::flag:

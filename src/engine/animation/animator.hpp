@@ -10,6 +10,11 @@ struct OneClipController;
 class Playback;
 class Puppet;
 
+/// Where a check keeps each parameter that was set on an animator that lacks it. Without one, nothing is kept.
+struct MissingParameters {
+    std::function<void(const Object& animated, std::string_view parameter)> note;
+};
+
 /// Plays a clip, or a controller's state machines, on the objects at and below it; see docs/scene-data.md. It runs
 /// after the frame hooks and routines, so a bool that is true for one frame is seen. Parameters may be set at any time,
 /// and one that the controller lacks does nothing. Hiding the object resets the animator; switching it off holds it.
@@ -28,6 +33,7 @@ public:
     /// Also tells whether a trigger is waiting. False and 0 for a parameter that the controller lacks.
     bool getBool(std::string_view parameter) const { return getFloat(parameter) != 0; }
     float getFloat(std::string_view parameter) const;
+    bool has(std::string_view parameter) const;
 
     /// Multiplies the speed of every state.
     float speed() const { return speed_; }

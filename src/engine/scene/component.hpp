@@ -54,6 +54,10 @@ public:
     virtual void appPaused(bool /*paused*/) {}
     virtual void appQuit() {}
     virtual void drawMarks(Marks&) const {}
+    /// The animation parameters that it may set, each with the object whose animator it sets them on, so that a check
+    /// can find those the animator lacks. Setting one that is missing does nothing, and so hides a mistake.
+    using ParameterUse = std::function<void(const Object& animated, std::string_view parameter)>;
+    virtual void parametersSet(const ParameterUse&) const {}
 
     // Contacts also reach a component that is switched off.
     virtual void triggerBegan(const Contact&) {}

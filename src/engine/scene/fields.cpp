@@ -77,6 +77,10 @@ void Fields::add(std::string_view name, bool required, Read read) {
     requiredCount += required ? 1 : 0;
 }
 
+void Fields::fix(std::string_view name, std::string why) {
+    add(name, false, [why = std::move(why)](void*, const Source&) { throw ContentError{why}; });
+}
+
 bool Fields::has(std::string_view name) const {
     return fields.contains(name);
 }

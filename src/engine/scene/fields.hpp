@@ -47,6 +47,8 @@ public:
     using Read = std::function<void(void* owner, const Source&)>;
 
     void add(std::string_view name, bool required, Read read);
+    /// A field that the kind sets itself, so that a value from scene data would have no effect: giving one is an error.
+    void fix(std::string_view name, std::string why);
     bool has(std::string_view name) const;
 
     /// Reads the source's table into the owner. `handled` names a field that the caller has dealt with.
@@ -79,6 +81,11 @@ public:
     template <class Place>
     Self& required(std::string_view name, Place place) {
         return declare(name, place, true);
+    }
+    /// Rejects a value for a field that the row decides, with the reason.
+    Self& fixed(std::string_view name, std::string why) {
+        fields.fix(name, std::move(why));
+        return static_cast<Self&>(*this);
     }
 
     bool hasField(std::string_view name) const { return fields.has(name); }
