@@ -1,5 +1,6 @@
 #include "playtest/autoplay/terrain.hpp"
 
+#include "engine/render/camera.hpp"
 #include "engine/scene/object.hpp"
 #include "engine/scene/world.hpp"
 
@@ -10,12 +11,17 @@ namespace {
 
 constexpr float halfHeight = 120;
 constexpr float strayBeforeResurvey = 24;
+constexpr float cellSize = 2;
+constexpr int cellsBeforeResurvey = 40; ///< About four units of new ground at the edge of the screen.
+constexpr float liftLookAhead = 1.5f;   ///< Seconds for which a moving lift is expected to go on as it goes.
+constexpr float stillness = 0.05f;      ///< Units a second.
 
-Lift liftOf(const Collider& deck, const levels::Mover& mover) {
-    Lift lift{boxOf(deck), mover.object().position(), mover.course(), mover.live(), mover.kindName() == "Goplatform3"};
-    if (!lift.running && glm::distance(lift.place, lift.course.to) < 0.1f)
-        lift.course.from = lift.course.to;
-    return lift;
+std::int64_t cellKey(int x, int y) {
+    return (static_cast<std::int64_t>(x) << 32) ^ static_cast<std::uint32_t>(y);
+}
+
+int cellOf(float at) {
+    return static_cast<int>(std::floor(at / cellSize));
 }
 
 } // namespace
@@ -30,9 +36,85 @@ Vec2 Lift::shiftIn(float seconds) const {
     return moveTowards(course.next, outward ? course.from : course.to, travel - toNext) - place;
 }
 
-Terrain::Terrain(World& world) : physics(world.get<Physics>()) {}
+Terrain::Terrain(World& played) : world(played), physics(played.get<Physics>()) {}
+
+int Terrain::markSeen() {
+    const Camera* camera = Camera::main(world);
+    if (!camera)
+        return 0;
+    const Box view = camera->visible();
+    if (glm::distance(view.min, lastView.min) < cellSize / 4 && glm::distance(view.max, lastView.max) < cellSize / 4)
+        return 0;
+    lastView = view;
+    int added = 0;
+    for (int x = cellOf(view.min.x); x <= cellOf(view.max.x); ++x) {
+        seenColumns.insert(x);
+        for (int y = cellOf(view.min.y); y <= cellOf(view.max.y); ++y)
+            added += seenCells.insert(cellKey(x, y)).second ? 1 : 0;
+    }
+    return added;
+}
+
+bool Terrain::seen(float x, float y) const {
+    return seenCells.contains(cellKey(cellOf(x), cellOf(y)));
+}
+
+const Terrain::Watched* Terrain::watch(const levels::Mover& mover, bool inView) {
+    const auto known = std::ranges::find_if(watched, [&](const Watched& each) { return each.mover.get() == &mover; });
+    const Vec2 place = mover.object().position();
+    const double now = world.clock.time;
+    if (known == watched.end()) {
+        if (!inView)
+            return nullptr;
+        return &watched.emplace_back(Watched{const_cast<levels::Mover*>(&mover), place, place, place, Vec2{0}, now});
+    }
+    Watched& lift = *known;
+    if (!inView || now <= lift.lastAt)
+        return &lift;
+    const Vec2 velocity = (place - lift.last) / static_cast<float>(now - lift.lastAt);
+    if (glm::length(velocity) > stillness) {
+        lift.turned = lift.turned || glm::dot(velocity, lift.velocity) < 0;
+        lift.moved = true;
+    }
+    lift.velocity = velocity;
+    if (glm::distance(place, lift.first) > glm::distance(lift.furthest, lift.first))
+        lift.furthest = place;
+    else if (glm::distance(place, lift.furthest) > glm::distance(lift.first, lift.furthest))
+        lift.first = place;
+    lift.last = place;
+    lift.lastAt = now;
+    return &lift;
+}
+
+Lift Terrain::liftOf(const Collider& deck, const Watched& seen) const {
+    const float speed = glm::length(seen.velocity);
+    const bool running = speed > stillness;
+    Lift lift{boxOf(deck), seen.last, {seen.first, seen.furthest, seen.last, speed}, running, seen.turned, false};
+    if (!running) {
+        lift.waiting = !seen.moved || glm::distance(seen.last, seen.furthest) > 0.1f;
+        return lift;
+    }
+    // It is heading for one end of the way that it has been seen to go, or past it.
+    const Vec2 ahead = seen.last + seen.velocity * liftLookAhead;
+    const bool outward = glm::dot(seen.velocity, seen.furthest - seen.first) >= 0;
+    Vec2 end = outward ? seen.furthest : seen.first;
+    if (glm::dot(end - ahead, seen.velocity) < 0)
+        end = ahead;
+    lift.course = {outward ? seen.first : seen.furthest, end, end, speed};
+    return lift;
+}
+
+void Terrain::giveUp(const Lift& lift) {
+    for (Watched& each : watched)
+        if (each.last == lift.place) {
+            each.moved = true;
+            each.first = each.furthest = each.last;
+        }
+}
 
 bool Terrain::survey(Vec2 around) {
+    unsounded += markSeen();
+    const Box view = lastView;
     const bool strayed = glm::distance(around, centre) > strayBeforeResurvey;
     if (strayed) {
         centre = glm::round(around);
@@ -42,18 +124,29 @@ bool Terrain::survey(Vec2 around) {
     const std::size_t liftsBefore = lifts_.size();
     std::vector<Landmark> found;
     lifts_.clear();
+    float liftReach = 0;
     for (const Collider* collider : physics.overlapBox(
              {centre - half, centre + half}, {.layers = physics.layers({"Ground", "Barrier"}), .triggers = false})) {
         const auto* mover = collider->object().findAbove<levels::Mover>();
-        if (mover && collider->object().layer() == "Ground")
-            lifts_.push_back(liftOf(*collider, *mover));
-        else if (!mover || !mover->live()) // A lift's rails would have it look again at every moment.
+        if (mover && collider->object().layer() == "Ground") {
+            if (const Watched* seen = watch(*mover, view.overlaps(boxOf(*collider)))) {
+                lifts_.push_back(liftOf(*collider, *seen));
+                liftReach += glm::distance(seen->first, seen->furthest);
+            }
+        } else if (!mover || !mover->live()) { // A lift's rails would have it look again at every moment.
             found.push_back({collider, collider->object().position()});
+        }
     }
     // The query may list the same colliders in another order from one look to the next.
-    if (!strayed && std::ranges::is_permutation(found, landmarks) && lifts_.size() == liftsBefore)
+    const bool moved = !std::ranges::is_permutation(found, landmarks);
+    if (moved && !strayed)
+        movedAt_ = world.clock.time;
+    const bool liftsLearnt = lifts_.size() != liftsBefore || std::abs(liftReach - liftReachSounded) > 2;
+    if (!strayed && !moved && !liftsLearnt && unsounded < cellsBeforeResurvey)
         return false;
     landmarks = std::move(found);
+    liftReachSounded = liftReach;
+    unsounded = 0;
     sound(centre.y + halfHeight);
     return true;
 }
@@ -74,12 +167,12 @@ void Terrain::sound(float height) {
         firstOfColumn[i] = ledges_.size();
         const float x = left + (static_cast<float>(i) + 0.5f) * columnWidth;
         for (const Hit& hit : physics.castRayAll({x, height}, {0, -1}, 2 * halfHeight, ground))
-            if (const auto bottom = bottoms.find(hit.collider); bottom != bottoms.end())
+            if (const auto bottom = bottoms.find(hit.collider); bottom != bottoms.end() && seen(x, hit.point.y))
                 ledges_.push_back({x, bottom->second, hit.point.y,
                                    hit.collider->isOneWay() ? Ledge::Sort::deck : Ledge::Sort::solid,
                                    -hit.normal.x / std::max(hit.normal.y, 0.5f)});
         for (const Box& barrier : barriers)
-            if (x >= barrier.min.x && x <= barrier.max.x)
+            if (x >= barrier.min.x && x <= barrier.max.x && seenColumns.contains(cellOf(x)))
                 ledges_.push_back({x, barrier.min.y, barrier.max.y, Ledge::Sort::fence});
         addLiftPaths(x);
     }

@@ -5,6 +5,7 @@
 #include "levels/mover.hpp"
 
 #include <span>
+#include <unordered_set>
 
 namespace cinder::autoplay {
 
@@ -27,19 +28,21 @@ struct Ledge {
     float slope = 0;
 };
 
-/// A platform that a mover carries about.
+/// A platform that a mover carries about, as far as it has been seen to go: a lift looks like one, but shows where it
+/// goes only by going there.
 struct Lift {
     Box deck;
     Vec2 place; ///< Of the mover's object.
     levels::Mover::Course course;
     bool running, shuttles;
+    bool waiting; ///< It stands still, and has not been seen to get to the end of its way: a rider may start it.
 
-    bool waiting() const { return !running && course.from != course.to; }
     /// How far it will have gone in so many seconds.
     Vec2 shiftIn(float seconds) const;
 };
 
-/// The ground round the player, sounded in narrow columns so that thousands of imagined steps cost next to nothing.
+/// The ground round the player, sounded in narrow columns so that thousands of imagined steps cost next to nothing. It
+/// holds only what has been on the screen.
 class Terrain {
 public:
     static constexpr float columnWidth = 0.5f;
@@ -59,6 +62,10 @@ public:
         return {ledges_.data() + firstOfColumn[index], ledges_.data() + firstOfColumn[index + 1]};
     }
     const std::vector<Lift>& lifts() const { return lifts_; }
+    /// When something that stood still was last seen to move.
+    double movedAt() const { return movedAt_; }
+    /// Takes a lift that has been stood on to no effect for one that goes nowhere.
+    void giveUp(const Lift& lift);
     /// Whatever gets below this has fallen out of the level.
     float abyss() const { return abyss_; }
 
@@ -83,14 +90,35 @@ private:
         bool operator==(const Landmark&) const = default;
     };
 
+    /// What has been seen of a lift.
+    struct Watched {
+        Ref<levels::Mover> mover;
+        Vec2 first, furthest, last, velocity{0};
+        double lastAt = 0;
+        bool moved = false, turned = false;
+    };
+
+    /// Notes what is on the screen, and returns how many cells it adds to what has been seen.
+    int markSeen();
+    bool seen(float x, float y) const;
+    const Watched* watch(const levels::Mover& mover, bool inView);
+    Lift liftOf(const Collider& deck, const Watched& watched) const;
     void sound(float height);
     void addLiftPaths(float x);
 
+    World& world;
     const Physics& physics;
     float left = 0, abyss_ = 0;
     Vec2 centre{Physics::unbounded};
     std::vector<Landmark> landmarks; ///< All that stands still. Valid during a survey, and only compared after it.
     std::vector<Lift> lifts_;
+    std::vector<Watched> watched;
+    std::unordered_set<std::int64_t> seenCells;
+    std::unordered_set<int> seenColumns; ///< Of cells: a fence is seen whole.
+    Box lastView{};
+    int unsounded = 0; ///< Cells seen since the ground was last sounded.
+    float liftReachSounded = 0;
+    double movedAt_ = 0;
     std::vector<Ledge> ledges_;
     std::array<std::size_t, columnCount + 1> firstOfColumn{};
 };

@@ -46,6 +46,20 @@ void Walker::steer() {
         airborneAt = world.clock.time + takeOffTime;
 }
 
+/// A lift that does not start for one who stands in its middle is taken for one that goes nowhere.
+bool Walker::tiredOf(const Lift& lift) {
+    constexpr float middle = 0.6f;
+    constexpr double patience = 3;
+    const bool inMiddle = std::abs(position().x - lift.deck.centre().x) < middle;
+    if (!inMiddle || !liftTriedSince)
+        liftTriedSince = inMiddle ? std::optional{world.clock.time} : std::nullopt;
+    if (!liftTriedSince || world.clock.time - *liftTriedSince < patience)
+        return false;
+    terrain.giveUp(lift);
+    liftTriedSince.reset();
+    return true;
+}
+
 Stride Walker::stride() const {
     return {terrain, Stride::Lifts::real, position(), velocity()};
 }
@@ -78,7 +92,7 @@ void Walker::chooseGround(Thing* foe, Thing* pickup) {
         seek({Box::around(pickup->box.at({0.5f, 0}), {1.5f, 1}), "fetching " + pickup->name});
     } else if (foe) {
         seekFiringPosition(*foe);
-    } else if (const Lift* lift = stride().lift(); lift && lift->waiting()) {
+    } else if (const Lift* lift = stride().lift(); lift && lift->waiting && !tiredOf(*lift)) {
         seek({Box::around(lift->deck.at({0.5f, 1}), {0.2f, 1}), "trying to start a lift"});
     } else {
         seek(goal());

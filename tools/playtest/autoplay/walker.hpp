@@ -18,6 +18,7 @@ private:
 
     bool desperate() const { return pockets.roundsLeft() < 40; }
     Stride stride() const;
+    bool tiredOf(const Lift& lift);
     Muzzle muzzleAt(Vec2 feet) const;
     Thing* wantedPickup();
     void chooseGround(Thing* foe, Thing* pickup);
@@ -32,6 +33,7 @@ private:
     Footwork footwork{route, random};
     int looksSinceChoice = 0;
     double airborneAt = 0, nextGrenadeAt = 0;
+    std::optional<double> liftTriedSince;
 };
 
 } // namespace cinder::autoplay
