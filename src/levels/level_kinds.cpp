@@ -1,7 +1,5 @@
 #include "levels/level_kinds.hpp"
 
-#include "levels/route_mark.hpp"
-
 #include <initializer_list>
 
 namespace cinder::levels {
@@ -11,7 +9,6 @@ void addLevelKinds(Kinds& kinds) {
          {addEndings, addEntrances, addFinishes, addHazards, addLoaders, addPlatforms, addProps, addScenery,
           addSetPieces, addSetPieceTriggers, addStaging, addStories, addVans, addWakeUpTriggers, addWaves, addZones})
         add(kinds);
-    kinds.add<RouteMark>("RouteMark");
 }
 
 } // namespace cinder::levels

@@ -31,6 +31,8 @@ TEST_F(Autoplay, GetsPastWhatTheKitPutsInItsWayUnhurt) {
              "ground = { flat(150) }, kit.mine(40), kit.spikes(60), kit.fire { at = 85, every = 4 }, kit.charge(115)",
              "ground = { flat(150) }, kit.gas { at = 50, valve = 44 }, kit.live_wire(80), kit.gate { at = 115, plate = "
              "108 }",
+             // The switch is found by its look, behind the hero, where walking on would not throw it.
+             "ground = { flat(150) }, kit.fire { at = 60, width = 6, out_at = 2 }",
          }) {
         EXPECT_EQ(execute({"autoplay", page("mission", course), "--explain"}), 0) << course << err;
         EXPECT_THAT(out, testing::EndsWith("\t100\n")) << course << err;

@@ -73,11 +73,7 @@ barriers.gate = piece.helper("gate", "at when plate", function(level, o)
     { "BoxCollider", trigger = true, size = { 3.4, 1 }, offset = { offset[1], offset[2] + 0.5 } }, { "ONANIM" },
   })
   level:keep_bare(plate[1], 5)
-  local visit = level:visit(plate, winding_time + 0.2)
-  -- Whoever gets over the gate while it is still sinking need not go back to the plate.
-  local passed = level:cued({ when = o.at + 1 }, nil,
-    { name = "Passed", components = { parts.when_shown { { hide = ref(visit) } } } })
-  return { gate, passed, parts.drawn("Plate", "mission/plate", { position = plate, children = {
+  return { gate, parts.drawn("Plate", "mission/plate", { position = plate, children = {
     parts.drawn("Hint", "mission/down_arrow", { position = { 0, 2.2 },
       components = { parts.playing(0.8, true, { y = parts.swing(0.8, 0, 0.6) }) } }),
   } }) }

@@ -71,7 +71,6 @@ hazards.fire = piece.helper("fire", "at up on width every lit_at out_at", functi
   local switch, lit = lever(level:spot(placed(x)), o.lit_at and "#ff4636" or "#7dff8a")
   local script = { o.lit_at and "StopFire2" or "StopFire", Fire1 = ref(fire), Fire2 = ref(fire) }
   script[o.lit_at and "On1" or "On2"], fire.active = ref(lit), not o.lit_at
-  if o.out_at then level:visit(switch.position) end
   return { trap, switch, { name = "Trigger", layer = "Cue", position = switch.position, components = {
     { "BoxCollider", trigger = true, size = { 2, 5 }, offset = { 0, 2.5 } }, script,
   } } }

@@ -95,11 +95,6 @@ function Level:fix(object)
   return object
 end
 
---- Tells a stand-in player to go to a position on its way, and to stay there for so many seconds.
-function Level:visit(position, seconds)
-  return self:fix { name = "Visit", position = position, components = { { "RouteMark", wait = seconds } } }
-end
-
 --- Keeps scenery away from `width` units around `x`.
 function Level:keep_bare(x, width)
   table.insert(self.bare, { x - width / 2, x + width / 2 })

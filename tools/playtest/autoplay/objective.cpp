@@ -1,7 +1,7 @@
 #include "playtest/autoplay/objective.hpp"
 
-#include "enemies/health/health.hpp"
-#include "levels/route_mark.hpp"
+#include "engine/render/camera.hpp"
+#include "engine/render/sprite.hpp"
 #include "playtest/autoplay/sight.hpp"
 
 #include <algorithm>
@@ -9,8 +9,10 @@
 namespace cinder::autoplay {
 namespace {
 
-constexpr Vec2 markSize{2.4f, 5};
+constexpr Vec2 footprint{2.4f, 5}; ///< Of where the hero stands on a plate or at a switch.
 constexpr float searchRadius = 90;
+/// A plate is left once what it moves has come to rest, or when nothing seems to come of it.
+constexpr double settleTime = 0.4, longestOnPlate = 4, longestSought = 30;
 constexpr float runOut = 12; ///< Enough for a car to leave the finish behind.
 
 bool isLive(const Ref<Component>& component) {
@@ -31,18 +33,21 @@ Objective::Objective(World& played, Vec2 from) : world(played), start(from) {
             arena_ = true;
         else if (component->kindName() == "HeldView")
             heldViews.emplace_back(component);
-        else if (auto* mark = dynamic_cast<levels::RouteMark*>(component))
-            marks.emplace_back(mark);
+        else if (const auto* sprite = dynamic_cast<const Sprite*>(component))
+            for (const bool plate : {true, false})
+                if (sprite->picture.name() == (plate ? "props/mission/plate" : "props/mission/switch"))
+                    fittings.push_back({component->object(), plate});
     }
 }
 
-Goal Objective::next(Vec2 position) {
-    const levels::RouteMark* mark = nextMark(position);
+Goal Objective::next(Vec2 position, double groundMovedAt) {
+    const Fitting* fitting = nextFitting(position, groundMovedAt);
     if (const Component* view = heldView())
         return {Box::around(view->object().position() - Vec2{4, 0}, {10, 40}), "waiting for a zone to open"};
-    if (mark) {
-        const Vec2 place = mark->object().position();
-        return {Box::around(place, {1, 1}), "going to the route mark at " + wordsFor(place)};
+    if (fitting) {
+        const Vec2 place = fitting->object->position();
+        return {Box::around(place, {1, 1}), fmt::format("{} the {} at {}", fitting->plate ? "standing on" : "going to",
+                                                        fitting->plate ? "plate" : "switch", wordsFor(place))};
     }
     return arena() ? Goal{Box::around(start, {8, 40}), "waiting for the next wave"} : pastFinish(position);
 }
@@ -52,19 +57,36 @@ const Component* Objective::heldView() const {
     return view == heldViews.end() ? nullptr : view->get();
 }
 
-const levels::RouteMark* Objective::nextMark(Vec2 position) {
-    const auto mark = std::ranges::find_if(marks, [](const auto& each) { return each && each->live(); });
-    if (mark == marks.end())
+Objective::Fitting* Objective::nextFitting(Vec2 position, double groundMovedAt) {
+    const double now = world.clock.time;
+    const Camera* camera = Camera::main(world);
+    const Box view = camera ? camera->visible() : Box{};
+    Fitting* nearest = nullptr;
+    for (Fitting& fitting : fittings) {
+        if (!fitting.object || !fitting.object->shown())
+            continue;
+        fitting.seen = fitting.seen || (camera && view.contains(fitting.object->position()));
+        const float gap = glm::distance(fitting.object->position(), position);
+        if (fitting.seen && (!nearest || gap < glm::distance(nearest->object->position(), position)))
+            nearest = &fitting;
+    }
+    if (!nearest)
         return nullptr;
-    if (!Box::around((*mark)->object().position(), markSize).contains(position))
-        onMarkSince.reset();
-    else if (!onMarkSince)
-        onMarkSince = world.clock.time;
-    if (!onMarkSince || world.clock.time < *onMarkSince + (*mark)->wait)
-        return mark->get();
-    onMarkSince.reset();
-    marks.erase(mark);
-    return nextMark(position);
+
+    Fitting& fitting = *nearest;
+    const bool there = Box::around(fitting.object->position(), footprint).contains(position);
+    if (!there)
+        fitting.reachedAt.reset();
+    else if (!fitting.reachedAt)
+        fitting.reachedAt = now;
+    if (!fitting.soughtSince)
+        fitting.soughtSince = now;
+    const bool settled = fitting.reachedAt && groundMovedAt > *fitting.reachedAt && now - groundMovedAt > settleTime;
+    const bool done = fitting.reachedAt && (!fitting.plate || settled || now - *fitting.reachedAt > longestOnPlate);
+    if (!done && now - *fitting.soughtSince < longestSought)
+        return &fitting;
+    std::erase_if(fittings, [&](const Fitting& each) { return &each == &fitting; });
+    return nextFitting(position, groundMovedAt);
 }
 
 Goal Objective::pastFinish(Vec2 position) const {
@@ -77,20 +99,15 @@ Goal Objective::pastFinish(Vec2 position) const {
     return {place, "heading for the finish"};
 }
 
-std::optional<Goal> Objective::straggler(Vec2 position) const {
-    const Physics& physics = world.get<Physics>();
+std::optional<Goal> Objective::straggler(Vec2 position, const std::vector<Sighting>& sightings) const {
     std::optional<Goal> goal;
     float nearest = searchRadius;
-    for (const Collider* body :
-         physics.overlapCircle(position, searchRadius, {.layers = physics.layers({"Enemy"}), .triggers = false})) {
-        const auto* health = body->object().findAbove<enemies::Health>();
-        if (!health || health->healthLeft() <= 0)
-            continue;
-        const Object& enemy = health->object();
-        const Vec2 place = enemy.position();
-        if (const float gap = isKey(enemy) ? 0 : glm::distance(place, position); gap < nearest) {
+    for (const Sighting& sighting : sightings) {
+        const Vec2 place = sighting.box.at({0.5f, 0});
+        if (const float gap = sighting.key ? 0 : glm::distance(place, position); gap < nearest) {
             nearest = gap;
-            goal = {Box::around(place, {16, 8}), "looking for " + enemy.name() + " at " + wordsFor(place)};
+            goal = {Box::around(place, {16, 8}),
+                    "looking for " + sighting.name + " where it was at " + wordsFor(place)};
         }
     }
     return goal;

@@ -3,11 +3,9 @@
 #include "engine/render/geometry.hpp"
 #include "engine/scene/world.hpp"
 
-namespace cinder::levels {
-class RouteMark;
-}
-
 namespace cinder::autoplay {
+
+struct Sighting;
 
 /// A place to get to, and why, in words that follow "while".
 struct Goal {
@@ -18,32 +16,40 @@ struct Goal {
 /// "120, -4"
 std::string wordsFor(Vec2 place);
 
-/// What the mission wants of the player next, read from the scene.
+/// What the mission wants of the player next, read from the scene as it shows.
 class Objective {
 public:
     Objective(World& world, Vec2 start);
 
-    /// The zone that shuts the player in, else the next route mark, else the far side of the finish. In an arena, the
-    /// start. Call it often: it notes the marks that are reached.
-    Goal next(Vec2 position);
-    /// An enemy that is worth looking for when nothing happens: the key, or else the nearest.
-    std::optional<Goal> straggler(Vec2 position) const;
+    /// The zone that shuts the player in, else a plate or a switch that it has seen, else the far side of the finish.
+    /// In an arena, the start. Call it often: it notes the plates and switches that are seen and reached.
+    /// `groundMovedAt` is when something that stood still last moved.
+    Goal next(Vec2 position, double groundMovedAt);
+    /// An enemy that is worth looking for when nothing happens: the key, or else the nearest, where it was last seen.
+    std::optional<Goal> straggler(Vec2 position, const std::vector<Sighting>& sightings) const;
 
     /// It is won by fighting, and has no finish.
     bool arena() const { return arena_; }
     bool shutIn() const { return heldView() != nullptr; }
 
 private:
+    /// A plate to stand on or a switch to touch, known by its picture.
+    struct Fitting {
+        Ref<Object> object;
+        bool plate;
+        bool seen = false;
+        std::optional<double> soughtSince, reachedAt;
+    };
+
     const Component* heldView() const;
-    const levels::RouteMark* nextMark(Vec2 position);
+    Fitting* nextFitting(Vec2 position, double groundMovedAt);
     Goal pastFinish(Vec2 position) const;
 
     World& world;
     Vec2 start;
     bool arena_ = false;
     std::vector<Ref<Component>> finishes, heldViews;
-    std::vector<Ref<levels::RouteMark>> marks; ///< Those still to be visited.
-    std::optional<double> onMarkSince;
+    std::vector<Fitting> fittings; ///< Those still to be dealt with.
 };
 
 } // namespace cinder::autoplay

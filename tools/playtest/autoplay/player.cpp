@@ -11,13 +11,16 @@ constexpr float heavy = 1000;    ///< The health of what is worth a salvo.
 
 Player::Player(Object& played, const Gauge& bar, Style how, std::uint64_t seed)
     : world(played.world()), body(played), health(bar), style(how), random(Random{seed}.next()),
-      objective(world, played.position()), position_(played.position()), lastDiscovery(world.clock.time) {}
+      objective(world, played.position()), position_(played.position()), lastDiscovery(world.clock.time),
+      healthBefore(bar.value()) {}
 
 void Player::play() {
     const bool inControl = thumbs.ready() && !gone();
     if (gone())
         return;
     position_ = body->position();
+    if (const float lost = std::exchange(healthBefore, health.value()) - health.value(); lost > 0)
+        sight.feel(lost, whatHurt());
     const bool looking = frames++ % framesPerLook == 0;
     if (looking) {
         sight.look();
@@ -81,11 +84,11 @@ Thing* Player::opponent(Thing* target) const {
 }
 
 Goal Player::goal() {
-    Goal next = objective.next(position_);
+    Goal next = objective.next(position_, terrain.movedAt());
     // On the open road the hold-up may be no more than a slow lift.
     const double patience = objective.arena() || objective.shutIn() ? 2 * restless : 4 * restless;
     const bool searching = stalledFor() > patience || doing_.starts_with("looking for");
-    return fights() && searching ? objective.straggler(position_).value_or(next) : next;
+    return fights() && searching ? objective.straggler(position_, sight.sightings()).value_or(next) : next;
 }
 
 void Player::useItem(const Thing* target) {

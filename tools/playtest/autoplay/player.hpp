@@ -70,6 +70,7 @@ private:
     long frames = 0;
     std::set<std::pair<int, int>> visited;
     double lastDiscovery = 0;
+    float healthBefore;
     bool itemUsed = false;
 };
 

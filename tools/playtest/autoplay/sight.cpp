@@ -13,31 +13,29 @@ namespace {
 using Sort = Thing::Sort;
 
 constexpr float quickestReaction = 0.2f, slowestReaction = 0.4f;
-constexpr float cornerOfTheEye = 3; ///< Units past the sides of the screen.
 constexpr int oneShotMissedIn = 5;
 constexpr double never = 1e9;
-constexpr double shortestWarning = 1, warningTime = 1.4, alertTime = 4;
-constexpr float tracedFrom = 16;
+constexpr double shortestWarning = 1, warningTime = 1.4;
+constexpr float tracedFrom = 16; ///< Units past the edge of the screen from which fire is returned.
 constexpr float patienceWithShields = 15;
 constexpr float closeQuarters = 10;
-constexpr float leastHazard = 10; ///< The mildest hurt again and again.
+constexpr float leastHazard = 10;    ///< The mildest hurt again and again.
+constexpr float untried = 15;        ///< What it expects of a hurt that it has not yet felt.
+constexpr double foeRemembered = 90; ///< Seconds for which it keeps in mind where it saw an enemy.
 
-/// What a touch costs the hero, roughly. Fire costs little, but at every step.
-float harmOf(tags::Tag tag) {
-    constexpr std::pair<tags::Tag, float> harms[]{
-        {tags::damage, 20},  {tags::damage2, 2},    {tags::damage3, 3},  {tags::damage4, 6},
-        {tags::damage5, 5},  {tags::damage6, 7},    {tags::damage7, 10}, {tags::damage8, 18},
-        {tags::damage9, 10}, {tags::damage10, 100}, {tags::damager, 4},  {tags::bomb, 23},
-    };
-    const auto* found = std::ranges::find(harms, tag, &std::pair<tags::Tag, float>::first);
-    return found == std::end(harms) ? 0 : found->second;
+/// Whether a touch hurts: bullets, blasts, blades and flames all look the part. How much is learnt by feeling it.
+bool harmful(tags::Tag tag) {
+    constexpr tags::Tag harms[]{tags::damage,  tags::damage2,  tags::damage3, tags::damage4,
+                                tags::damage5, tags::damage6,  tags::damage7, tags::damage8,
+                                tags::damage9, tags::damage10, tags::damager, tags::bomb};
+    return std::ranges::find(harms, tag) != std::end(harms);
 }
 
 bool hasAny(const Object& object, std::initializer_list<std::string_view> kinds) {
     return std::ranges::any_of(kinds, [&](std::string_view kind) { return object.find(kind) != nullptr; });
 }
 
-void recogniseTarget(Thing& thing, BarHealth& health) {
+void recogniseTarget(Thing& thing, BarHealth& health, const std::map<std::string, float>& reaches) {
     const Object& owner = health.object();
     thing.name = owner.name();
     thing.health = health;
@@ -51,17 +49,17 @@ void recogniseTarget(Thing& thing, BarHealth& health) {
     thing.sort = Sort::foe;
     thing.key = isKey(owner);
     thing.shielded = owner.findBelow("Shield") != nullptr;
-    if (const auto* brain = owner.find<enemies::Brain>(); brain && brain->attackRange() < closeQuarters)
-        thing.reach = brain->attackRange();
+    if (const auto reach = reaches.find(thing.name); reach != reaches.end())
+        thing.reach = reach->second;
 }
 
 void recogniseDanger(Thing& thing, const Collider& collider, float gravity) {
     const Object& object = collider.object();
     // These hurt by what they leave behind, and so have no tag.
     thing.lingers = hasAny(object, {"BULLETGRAN2", "BOMBBOOM3", "BOMBBOOM4", "Boomelect"});
-    thing.harm = thing.lingers ? 8 : harmOf(object.name() == "Mine" ? tags::bomb : collider.tag());
-    if (thing.harm == 0)
+    if (!thing.lingers && object.name() != "Mine" && !harmful(collider.tag()))
         return;
+    thing.harm = untried;
     const Body* body = collider.body();
     const bool flies = body && &body->object() == &object && (!collider.trigger() || body->velocity() != Vec2{0});
     thing.sort = flies ? Sort::shot : Sort::hazard;
@@ -73,14 +71,16 @@ void recogniseDanger(Thing& thing, const Collider& collider, float gravity) {
         return;
     }
     thing.gravity = body->type() == BodyType::dynamic ? body->gravityScale() * gravity : 0;
-    thing.burst = thing.harm >= 7 ? 3 : 0;
     thing.fragile = object.layer() == "Missile";
+    // What falls or flies under its own power goes off where it lands; a bullet only hits.
+    thing.burst = thing.gravity > 0 || thing.fragile || thing.lingers ? 3 : 0;
 }
 
 } // namespace
 
 bool isKey(const Object& enemy) {
-    return enemy.findBelow("KeyMark") != nullptr;
+    const Object* mark = enemy.findBelow("KeyMark");
+    return mark && mark->shown();
 }
 
 Sight::Sight(World& seen, Random& chance) : world(seen), physics(seen.get<Physics>()), random(chance) {
@@ -92,14 +92,15 @@ Sight::Sight(World& seen, Random& chance) : world(seen), physics(seen.get<Physic
 
 void Sight::look() {
     before = std::exchange(now, world.clock.time);
-    if (const Camera* camera = Camera::main(world)) {
-        const Box view = camera->visible().grown({cornerOfTheEye, 0});
+    const Camera* camera = Camera::main(world);
+    const std::optional<Box> view = camera ? std::optional{camera->visible()} : std::nullopt;
+    if (view) {
         const QueryFilter filter{.layers = ~physics.layers({"Hero", "HeroShot", "Wheel", "Shield", "Marker"})};
-        for (Collider* collider : physics.overlapBox({view.min, view.max}, filter))
+        for (Collider* collider : physics.overlapBox({view->min, view->max}, filter))
             see(*collider);
-        seeWarnings(view);
-        if (now < firedOnUntil)
-            traceFire(view);
+        seeWarnings(*view);
+        for (const auto& [from, heading] : std::exchange(firedFrom, {}))
+            traceFire(*view, from, heading);
     }
     std::erase_if(memory, [&](const Thing& thing) { return forgotten(thing); });
 
@@ -110,6 +111,8 @@ void Sight::look() {
         if (thing.sort != Sort::scenery && thing.noticedAt <= now && there && standing)
             noticed.push_back(&thing);
     }
+    if (view)
+        recallFoes(*view);
 }
 
 Thing& Sight::see(Collider& collider) {
@@ -119,12 +122,35 @@ Thing& Sight::see(Collider& collider) {
     return thing;
 }
 
-/// Fire from off the screen gives away whoever stands just beyond it, and can be returned.
-void Sight::traceFire(const Box& view) {
-    const Box around = view.grown({tracedFrom, 0});
-    for (Collider* foe : physics.overlapBox({around.min, around.max}, {.layers = physics.layers({"Enemy"})}))
-        if (!view.overlaps(boxOf(*foe)) && (foe->bounds().centre().x > view.centre().x) == firedOnFromRight)
-            see(*foe);
+/// A shot from off the screen points back at whoever fired it, who can then be fired back at. Only that one is found:
+/// the first enemy on its line, going back from where it came into view.
+void Sight::traceFire(const Box& view, Vec2 from, Vec2 heading) {
+    constexpr float stride = 1, width = 2.5f;
+    const Box around = view.grown({tracedFrom, tracedFrom});
+    const Vec2 back = -normalised(heading);
+    const QueryFilter foes{.layers = physics.layers({"Enemy"}), .triggers = false};
+    for (Vec2 at = from; around.contains(at); at += back * stride) {
+        if (view.contains(at))
+            continue;
+        for (Collider* foe : physics.overlapBox({at - width / 2, at + width / 2}, foes))
+            if (!view.overlaps(boxOf(*foe))) {
+                see(*foe);
+                return;
+            }
+    }
+}
+
+void Sight::recallFoes(const Box& view) {
+    for (const Thing* thing : noticed)
+        if (thing->sort == Sort::foe && thing->lastSeen == now) {
+            const auto known = std::ranges::find(sightings_, thing->collider, &Sighting::who);
+            Sighting& sighting = known != sightings_.end() ? *known : sightings_.emplace_back();
+            sighting = {thing->collider, thing->name, thing->box, now, thing->key};
+        }
+    // What it finds gone where it looks, or sees fall, it no longer counts on.
+    std::erase_if(sightings_, [&](const Sighting& sighting) {
+        return now - sighting.at > foeRemembered || (sighting.at < now && view.contains(sighting.box.centre()));
+    });
 }
 
 void Sight::seeWarnings(const Box& view) {
@@ -141,11 +167,11 @@ void Sight::seeWarnings(const Box& view) {
 Thing Sight::recognise(Collider& collider) {
     const Object& object = collider.object();
     Thing thing{.collider = collider, .name = object.name(), .box = boxOf(collider), .lastSeen = now};
-    const bool shootable = !collider.trigger() && object.layer() != "Debris" && harmOf(collider.tag()) == 0;
+    const bool shootable = !collider.trigger() && object.layer() != "Debris" && !harmful(collider.tag());
     auto* health = object.findAbove<BarHealth>();
     const bool shield = dynamic_cast<enemies::Health*>(health) && object.layer() != "Enemy";
     if (health && shootable && !shield)
-        recogniseTarget(thing, *health);
+        recogniseTarget(thing, *health, reaches);
     else if (shootable && object.find("VENTIL"))
         thing.sort = Sort::valve;
     else if (object.hasTag(tags::grenades))
@@ -161,10 +187,8 @@ Thing Sight::recognise(Collider& collider) {
     if (thing.sort == Sort::shot) {
         const Thing* shooter = shooterOf(thing);
         thing.name = shooter ? shooter->name : "shots from off the screen";
-        if (!shooter) {
-            firedOnUntil = now + alertTime;
-            firedOnFromRight = collider.body()->velocity().x < 0;
-        }
+        if (!shooter && collider.body()->velocity() != Vec2{0})
+            firedFrom.emplace_back(thing.centre(), collider.body()->velocity());
         if (thing.burst == 0 && random.below(oneShotMissedIn) == 0)
             thing.noticedAt = never;
     } else if (const Object* owner = object.parent(); thing.sort == Sort::hazard && owner) {
@@ -173,8 +197,34 @@ Thing Sight::recognise(Collider& collider) {
             owner = owner->parent();
         const bool generic = object.name() == "Hurt" || object.name() == "BlastArea";
         thing.name = wielder ? wielder->object().name() : generic ? owner->name() : object.name();
+        const auto dealer = std::ranges::find_if(memory, [&](const Thing& foe) { return foe.health.get() == wielder; });
+        if (wielder && dealer != memory.end())
+            watchBlow(thing, dealer->box);
     }
+    if (const auto felt = harms.find(thing.name); felt != harms.end())
+        thing.harm = thing.sort == Sort::hazard ? std::max(felt->second, leastHazard) : felt->second;
     return thing;
+}
+
+/// A blow reaches so far from the body that deals it; whoever deals it is kept at that distance from then on.
+void Sight::watchBlow(const Thing& blow, const Box& wielder) {
+    const float reach = std::max(blow.box.max.x - wielder.max.x, wielder.min.x - blow.box.min.x);
+    if (reach <= 0 || reach >= closeQuarters || reach <= reaches[blow.name])
+        return;
+    reaches[blow.name] = reach;
+    for (Thing& thing : memory)
+        if (thing.sort == Sort::foe && thing.name == blow.name)
+            thing.reach = reach;
+}
+
+void Sight::feel(float harm, const std::string& cause) {
+    if (harm <= 0 || cause == "something unseen" || cause == "a fall")
+        return;
+    float& felt = harms[cause];
+    felt = std::max(felt, harm);
+    for (Thing& thing : memory)
+        if (thing.name == cause && thing.harm > 0)
+            thing.harm = thing.sort == Sort::hazard ? std::max(felt, leastHazard) : felt;
 }
 
 void Sight::watch(Thing& thing, const Collider& collider) {

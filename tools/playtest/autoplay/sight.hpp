@@ -48,7 +48,17 @@ struct Thing {
     Vec2 centre() const { return box.centre(); }
 };
 
-/// The player's eyes: they take in what is on the screen, a reaction time late, and miss some of the shots.
+/// Where an enemy was last seen.
+struct Sighting {
+    Ref<Collider> who;
+    std::string name;
+    Box box;
+    double at = 0;
+    bool key = false;
+};
+
+/// The player's eyes: they take in what is on the screen, a reaction time late, and miss some of the shots. What they
+/// have seen hurt, and how far a blow reaches, they remember.
 class Sight {
 public:
     Sight(World& world, Random& random);
@@ -67,6 +77,10 @@ public:
     double lastHit() const { return lastHit_; }
     /// The name of what most likely hurt a body that is here.
     std::string blame(const Box& body) const;
+    /// Learns what that costs, having lost so much health to it at once.
+    void feel(float harm, const std::string& cause);
+    /// The enemies that it has seen and not seen fall, nor found gone from where they stood.
+    const std::vector<Sighting>& sightings() const { return sightings_; }
 
 private:
     /// A burning fuse, or the mark of a strike: once shown, it tells where the blast below it will be.
@@ -76,7 +90,9 @@ private:
     };
 
     Thing& see(Collider& collider);
-    void traceFire(const Box& view);
+    void traceFire(const Box& view, Vec2 from, Vec2 heading);
+    void recallFoes(const Box& view);
+    void watchBlow(const Thing& blow, const Box& wielder);
     void seeWarnings(const Box& view);
     Thing recognise(Collider& collider);
     void watch(Thing& thing, const Collider& collider);
@@ -89,9 +105,10 @@ private:
     std::vector<Warning> warnings;
     std::vector<Thing> memory;
     std::vector<Thing*> noticed;
+    std::vector<Sighting> sightings_;
+    std::vector<std::pair<Vec2, Vec2>> firedFrom; ///< Where shots from off the screen came into view, and their way.
+    std::map<std::string, float> harms, reaches;  ///< Learnt, by the name of what hurts.
     double now = 0, before = 0, lastHit_ = 0;
-    double firedOnUntil = 0;
-    bool firedOnFromRight = false;
 };
 
 /// From a point to the nearest point of a box.
