@@ -20,10 +20,13 @@ void Player::play() {
         return;
     position_ = body->position();
     if (const float lost = std::exchange(healthBefore, health.value()) - health.value(); lost > 0)
-        sight.feel(lost, whatHurt());
+        sight.feel(lost, whatHurt(), bodyBox());
     const bool looking = frames++ % framesPerLook == 0;
     if (looking) {
         sight.look();
+        for (const Thing* thing : sight.things())
+            if (thing->sort == Thing::Sort::foe && sight.inView(*thing) && std::abs(thing->velocity.y) < 1)
+                terrain.standsThere(thing->box);
         const Vec2 cell = glm::floor(position_ / cellSize);
         if (velocity().y > -plummeting && visited.emplace(static_cast<int>(cell.x), static_cast<int>(cell.y)).second)
             lastDiscovery = world.clock.time;
@@ -47,11 +50,15 @@ std::string Player::whatHurt() const {
         return "something unseen";
     if (health.value() <= 0 && velocity().y < -plummeting / 2)
         return "a fall";
+    return sight.blame(bodyBox());
+}
+
+Box Player::bodyBox() const {
     Box around{position_, position_};
     for (const auto& component : body->components())
         if (const auto* collider = dynamic_cast<const Collider*>(component.get()))
             around = around.including(collider->bounds().min).including(collider->bounds().max);
-    return sight.blame(around);
+    return around;
 }
 
 Thing* Player::shoot(const Muzzle& muzzle) {

@@ -26,6 +26,8 @@ public:
     /// Seconds since it last got somewhere new, or hit something.
     double stalledFor() const { return world.clock.time - std::max(lastDiscovery, sight.lastHit()); }
     std::string whatHurt() const;
+    /// Round all of its colliders.
+    Box bodyBox() const;
 
 protected:
     static constexpr int framesPerLook = 3;

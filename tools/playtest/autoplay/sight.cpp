@@ -1,6 +1,5 @@
 #include "playtest/autoplay/sight.hpp"
 
-#include "enemies/behaviour/brain.hpp"
 #include "enemies/health/health.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/scene/world.hpp"
@@ -208,18 +207,33 @@ Thing Sight::recognise(Collider& collider) {
 
 /// A blow reaches so far from the body that deals it; whoever deals it is kept at that distance from then on.
 void Sight::watchBlow(const Thing& blow, const Box& wielder) {
-    const float reach = std::max(blow.box.max.x - wielder.max.x, wielder.min.x - blow.box.min.x);
-    if (reach <= 0 || reach >= closeQuarters || reach <= reaches[blow.name])
+    constexpr float margin = 0.75f;
+    if (const float reach = std::max(blow.box.max.x - wielder.max.x, wielder.min.x - blow.box.min.x); reach > 0)
+        learnReach(blow.name, reach + margin);
+}
+
+void Sight::learnReach(const std::string& name, float reach) {
+    if (reach <= 0 || reach >= closeQuarters || reach <= reaches[name])
         return;
-    reaches[blow.name] = reach;
+    reaches[name] = reach;
     for (Thing& thing : memory)
-        if (thing.sort == Sort::foe && thing.name == blow.name)
+        if (thing.sort == Sort::foe && thing.name == name)
             thing.reach = reach;
 }
 
-void Sight::feel(float harm, const std::string& cause) {
+void Sight::feel(float harm, const std::string& cause, const Box& body) {
     if (harm <= 0 || cause == "something unseen" || cause == "a fall")
         return;
+    // A foe who hurts from close by is one to keep away from.
+    const Thing* nearest = nullptr;
+    for (const Thing& thing : memory)
+        if (thing.sort == Sort::foe && thing.name == cause && thing.lastSeen == now &&
+            (!nearest || distanceTo(thing.box, body.centre()) < distanceTo(nearest->box, body.centre())))
+            nearest = &thing;
+    if (nearest) {
+        const Vec2 gap = glm::max(nearest->box.min - body.max, body.min - nearest->box.max);
+        learnReach(cause, std::max(gap.x, 0.0f) + 1);
+    }
     float& felt = harms[cause];
     felt = std::max(felt, harm);
     for (Thing& thing : memory)

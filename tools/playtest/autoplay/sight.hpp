@@ -77,8 +77,8 @@ public:
     double lastHit() const { return lastHit_; }
     /// The name of what most likely hurt a body that is here.
     std::string blame(const Box& body) const;
-    /// Learns what that costs, having lost so much health to it at once.
-    void feel(float harm, const std::string& cause);
+    /// Learns what that costs, having lost so much health to it at once, and how far it reaches if it is a foe.
+    void feel(float harm, const std::string& cause, const Box& body);
     /// The enemies that it has seen and not seen fall, nor found gone from where they stood.
     const std::vector<Sighting>& sightings() const { return sightings_; }
 
@@ -93,6 +93,7 @@ private:
     void traceFire(const Box& view, Vec2 from, Vec2 heading);
     void recallFoes(const Box& view);
     void watchBlow(const Thing& blow, const Box& wielder);
+    void learnReach(const std::string& name, float reach);
     void seeWarnings(const Box& view);
     Thing recognise(Collider& collider);
     void watch(Thing& thing, const Collider& collider);

@@ -55,6 +55,12 @@ int Terrain::markSeen() {
     return added;
 }
 
+void Terrain::standsThere(const Box& body) {
+    for (int x = cellOf(body.min.x); x <= cellOf(body.max.x); ++x)
+        for (int y = cellOf(body.min.y - cellSize / 2); y <= cellOf(body.min.y + cellSize / 2); ++y)
+            unsounded += seenCells.insert(cellKey(x, y)).second ? 1 : 0;
+}
+
 bool Terrain::seen(float x, float y) const {
     return seenCells.contains(cellKey(cellOf(x), cellOf(y)));
 }

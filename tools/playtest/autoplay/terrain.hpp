@@ -64,6 +64,8 @@ public:
     const std::vector<Lift>& lifts() const { return lifts_; }
     /// When something that stood still was last seen to move.
     double movedAt() const { return movedAt_; }
+    /// Takes the ground under a body that stands there as seen, even if the screen cuts it off.
+    void standsThere(const Box& body);
     /// Takes a lift that has been stood on to no effect for one that goes nowhere.
     void giveUp(const Lift& lift);
     /// Whatever gets below this has fallen out of the level.
