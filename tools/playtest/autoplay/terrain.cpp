@@ -12,7 +12,7 @@ namespace {
 constexpr float halfHeight = 120;
 constexpr float strayBeforeResurvey = 24;
 constexpr float cellSize = 2;
-constexpr int cellsBeforeResurvey = 40; ///< About four units of new ground at the edge of the screen.
+constexpr int cellsBeforeResurvey = 100; ///< Some fourteen units of new ground at the edge of the screen.
 constexpr float liftLookAhead = 1.5f;   ///< Seconds for which a moving lift is expected to go on as it goes.
 constexpr float stillness = 0.05f;      ///< Units a second.
 
