@@ -12,7 +12,7 @@ namespace {
 constexpr float halfHeight = 120;
 constexpr float strayBeforeResurvey = 24;
 constexpr float cellSize = 2;
-constexpr int cellsBeforeResurvey = 100; ///< Some fourteen units of new ground at the edge of the screen.
+constexpr int cellsBeforeResurvey = 40; ///< Some six units of new ground at the edge of the screen.
 constexpr float liftLookAhead = 1.5f;   ///< Seconds for which a moving lift is expected to go on as it goes.
 constexpr float stillness = 0.05f;      ///< Units a second.
 
@@ -153,8 +153,10 @@ bool Terrain::survey(Vec2 around) {
     landmarks = std::move(found);
     liftReachSounded = liftReach;
     unsounded = 0;
+    // What comes into view is often only more sky, or ground that was already known.
+    const std::vector<Ledge> before = ledges_;
     sound(centre.y + halfHeight);
-    return true;
+    return strayed || liftsLearnt || ledges_ != before;
 }
 
 void Terrain::sound(float height) {

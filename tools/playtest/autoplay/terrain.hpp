@@ -26,6 +26,8 @@ struct Ledge {
     float x, bottom, top;
     Sort sort;
     float slope = 0;
+
+    bool operator==(const Ledge&) const = default;
 };
 
 /// A platform that a mover carries about, as far as it has been seen to go: a lift looks like one, but shows where it
