@@ -224,13 +224,18 @@ void Sight::learnReach(const std::string& name, float reach) {
 void Sight::feel(float harm, const std::string& cause, const Box& body) {
     if (harm <= 0 || cause == "something unseen" || cause == "a fall")
         return;
-    // A foe who hurts from close by is one to keep away from.
+    // A foe who hurts from close by, and not with a shot, is one to keep away from.
     const Thing* nearest = nullptr;
-    for (const Thing& thing : memory)
-        if (thing.sort == Sort::foe && thing.name == cause && thing.lastSeen == now &&
+    bool shot = false;
+    for (const Thing& thing : memory) {
+        const bool fresh = now - thing.lastSeen < 0.2;
+        shot = shot || (thing.sort == Sort::shot && thing.name == cause && fresh &&
+                        distanceTo(thing.box.grown(body.size() / 2.0f), body.centre()) < 2);
+        if (thing.sort == Sort::foe && thing.name == cause && fresh &&
             (!nearest || distanceTo(thing.box, body.centre()) < distanceTo(nearest->box, body.centre())))
             nearest = &thing;
-    if (nearest) {
+    }
+    if (nearest && !shot) {
         const Vec2 gap = glm::max(nearest->box.min - body.max, body.min - nearest->box.max);
         learnReach(cause, std::max(gap.x, 0.0f) + 1);
     }
