@@ -71,8 +71,10 @@ void recogniseDanger(Thing& thing, const Collider& collider, float gravity) {
     }
     thing.gravity = body->type() == BodyType::dynamic ? body->gravityScale() * gravity : 0;
     thing.fragile = object.layer() == "Missile";
-    // What falls or flies under its own power goes off where it lands; a bullet only hits.
-    thing.burst = thing.gravity > 0 || thing.fragile || thing.lingers ? 3 : 0;
+    // Shells, and whatever falls or flies under its own power, go off where they land; a bullet only hits.
+    constexpr float shell = 0.5f;
+    const bool big = std::max(thing.box.size().x, thing.box.size().y) >= shell;
+    thing.burst = big || thing.gravity > 0 || thing.fragile || thing.lingers ? 3 : 0;
 }
 
 } // namespace
