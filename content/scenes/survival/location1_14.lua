@@ -16,7 +16,7 @@ return kit.survival {
     depot.east_gantry { foes.roof_gunner() } },
   groups = {
     { foes.mortar_pickup { at = 50, from = "right" }, depot.west_gantry { foes.roof_gunner() },
-      after { delay = 3, depot.west_door { foes.bomber(), foes.heavy_gunner() } } },
+      after { delay = 3, depot.west_door { foes.heavy_gunner() } } },
     { kit.airdrop { at = 41, foes.flamer(), foes.rifleman(), foes.grenadier() },
       depot.west_door { foes.rocketeer(), foes.commando() } },
     { foes.pursuit_helicopter { at = 13, from = "left", up = 14 }, depot.east_gantry { foes.roof_gunner() } },
