@@ -74,8 +74,7 @@ return kit.mission {
   kit.combat_zone {
     at = 460, kind = "AICANVAS6", key = prototype,
     groups = {
-      { packed(480), packed(490), foes.roof_gunner { on = vault, at = 484 },
-        foes.strider_robot { at = 495, from = "door" } },
+      { packed(480), packed(490), foes.roof_gunner { on = vault, at = 484 } },
       { packed(470, foes.strider_robot()), foes.missile_robot(), foes.sentry_robot() },
       { foes.sentry_robot { at = 478, from = "above" }, foes.strider_robot(), kit.gun { "Compactxm8", at = 466 } },
       { kit.after { delay = 2.5, prototype } },
