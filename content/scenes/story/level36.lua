@@ -60,7 +60,7 @@ return kit.mission {
 
   -- The mammoth, after its pace car. Twice it hides behind a force field while a minder fights for it, and at the
   -- last it calls the range's guns down.
-  kit.bunker(356),
+  kit.bunker(356), kit.barrel(373),
   kit.combat_zone {
     at = 344, width = 50, key = mammoth,
     groups = { {
