@@ -20,7 +20,7 @@ return kit.survival {
     { west { foes.commando(), foes.bomber() }, rise(foes.skeleton, 48, 52),
       after { delay = 4, rise(foes.dead_gunner, 44, 12) } },
     { hall.east_vault { foes.skeleton(), foes.wraith() }, rise(foes.pallbearer, 16), foes.wraith(12),
-      after { delay = 5, rise(foes.brute, 14), rise(foes.crawler, 46, 50) } },
+      after { delay = 8, rise(foes.brute, 14), rise(foes.crawler, 46, 50) } },
     { keeper, rise(foes.gravedigger, 14), rise(foes.dead_gunner, 54), foes.wraith(20),
       kit.phase { of = keeper, left = 0.65, rise(foes.skeleton, 16, 52, 20), foes.wraith(12) },
       kit.phase { of = keeper, left = 0.3, rise(foes.dead_rifleman, 18, 54), rise(foes.zombie_runner, 22, 48) } },
