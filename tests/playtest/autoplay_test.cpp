@@ -8,6 +8,7 @@ namespace {
 using testing::ContainsRegex;
 using testing::HasSubstr;
 using testing::MatchesRegex;
+using testing::Not;
 
 class Autoplay : public Playtest {
 protected:
@@ -52,6 +53,12 @@ TEST_F(Autoplay, HoldsAnArenaButNotByStandingStill) {
     EXPECT_EQ(execute({"autoplay", arena}), 0) << err;
     EXPECT_NE(execute({"autoplay", arena, "--style", "stand-still"}), 0);
     EXPECT_THAT(out, HasSubstr("\tlost\t"));
+}
+
+TEST_F(Autoplay, SaysAtOnceThatTheMatchIsNoMission) {
+    EXPECT_NE(execute({"autoplay", "Match"}), 0);
+    EXPECT_THAT(err, HasSubstr("Match is not a mission"));
+    EXPECT_THAT(out, Not(HasSubstr("stuck")));
 }
 
 TEST_F(Autoplay, LosesTheThirdMissionWhenItNeverFiresAndSaysWhy) {

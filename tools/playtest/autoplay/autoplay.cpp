@@ -4,6 +4,7 @@
 #include "playtest/shipped.hpp"
 #include "playtest/shots.hpp"
 
+#include <algorithm>
 #include <atomic>
 #include <future>
 #include <sstream>
@@ -81,6 +82,15 @@ void work(Job& job, const AutoplayOptions& options) {
 } // namespace
 
 bool playMissions(const AutoplayOptions& options, Console console) {
+    // A shipped scene that is not a mission, such as the match, has no hero for the stand-in to play: it would only
+    // wait until it counted as stuck.
+    const std::vector<std::string> scenes = shippedScenes(), missions = shippedMissions();
+    for (const std::string& scene : options.scenes)
+        if (std::ranges::find(scenes, scene) != scenes.end() && std::ranges::find(missions, scene) == missions.end())
+            throw std::invalid_argument{
+                fmt::format("{} is not a mission: the stand-in plays story and survival missions "
+                            "(playtest run Match plays a quick match against bots)",
+                            scene)};
     std::vector<Job> jobs;
     std::vector<std::future<bool>> results;
     for (const std::string& scene : options.scenes.empty() ? shippedMissions() : options.scenes)
