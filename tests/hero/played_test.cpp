@@ -129,19 +129,36 @@ TEST(PlayedHero, IsTheChosenHeroWithTheChosenGuns) {
     EXPECT_EQ(game.rounds(), "8/6");
 }
 
-TEST(PlayedHero, ACratePutsItsGunInHandAndAnyOtherAway) {
+TEST(PlayedHero, ACratePutsItsGunInHandAndChangesNoCountAndNoButton) {
     for (const std::string rig : {"on_foot", "survivor"}) {
+        SCOPED_TRACE(rig);
         Played game{R"({ layer = "Ground", components = { { "EdgeCollider", points = { { -50, 0 }, { 50, 0 } } } } },
             (function()
-              local crate = require("prefabs.pickups").crate("Scorpion", { 6, 0 })
-              return { crate, require("prefabs.player").)" +
-                        rig + " { crates = { crate } } } end)()",
-                    {{saved::chosenSecondGun, 2}}};
+              local pickups = require "prefabs.pickups"
+              local crates = { pickups.crate("Scorpion", { 8, 0 }), pickups.crate("Ak74", { 16, 0 }) }
+              return { crates, require("prefabs.player").)" +
+                        rig + " { crates = crates } } end)()",
+                    {{saved::chosenSecondGun, 7}}};
+        game.push("Aim", {-1, 0});
+        ASSERT_TRUE(game.runUntil([&] { return game.rounds().starts_with("55/"); }, 3));
+        game.release("Aim");
+        game.frames(2);
+        const std::string fired = game.rounds();
+
         game.push("Move", {1, 0});
-        game.run(1);
+        ASSERT_TRUE(game.runUntil([&] { return !game["Crate Scorpion"].shown(); }, 2));
+        game.frames(2);
         EXPECT_TRUE(game["Held Scorpion"].shown());
-        EXPECT_FALSE(game["Held Mp5"].shown());
-        EXPECT_FALSE(game["Crate Scorpion"].shown());
+        EXPECT_FALSE(game["Held Ak74"].shown());
+        EXPECT_TRUE(game["Draw P2000"].shown()) << "a crate leaves the slots' buttons as they were";
+        EXPECT_FALSE(game["Draw Scorpion"].shown());
+
+        ASSERT_TRUE(game.runUntil([&] { return !game["Crate Ak74"].shown(); }, 2));
+        game.frames(2);
+        EXPECT_TRUE(game["Held Ak74"].shown());
+        EXPECT_FALSE(game["Held Scorpion"].shown());
+        EXPECT_EQ(game.rounds(), fired) << "a crate gives no rounds";
+        EXPECT_FALSE(game["Take Ak74"].shown());
     }
 }
 

@@ -74,7 +74,9 @@ local function single_script()
   return { script }, {}
 end
 
---- The crate script knows only some of the guns, so the label that it shows finishes the switch.
+--- The crate script knows only some of the guns, so the label that it shows puts the others away; not through the
+--- switcher, whose take would refill the gun. A crate bears its gun's pick-up tag, and once hidden it never ends the
+--- touch, so the label also puts away the take button that it raised.
 local function crate_script(rig, crates)
   local function held(key, part) return ref(weapons.name(key) .. (part or "")) end
   local script = {
@@ -87,9 +89,13 @@ local function crate_script(rig, crates)
   if rig == hero.single_script_rig then weapons.pose(script) end
   local objects = { { name = "No crate" } }
   for key, crate in pairs(pickups.crates) do
+    local put_away = { { hide = ref("Take " .. key) } }
+    for _, gun in ipairs(weapons.guns) do
+      if gun.key ~= key then table.insert(put_away, { hide = held(gun.key) }) end
+    end
     local label = { name = "Opened " .. key, active = false, components = {
       { "SoundSource", sound = "hero/pickup_gun", playWhenShown = true, enabled = false },
-      { "WhenShown", calls = { { call = "SwitchSelect" .. key, on = ref "Hero" } } },
+      { "WhenShown", calls = put_away },
     } }
     table.insert(objects, label)
     script["click" .. crate.called], script["Patron" .. crate.called:gsub("Usi", "Uzi")] = ref(label), ref(label)
