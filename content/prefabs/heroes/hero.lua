@@ -12,13 +12,14 @@ local weapons = require "prefabs.heroes.weapons"
 
 local hero = { component_rig = 1, single_script_rig = 2 }
 
--- Only friction stops the hero, so the feet grip hard and the sides not at all. The ground probe reaches far enough
--- below the feet to last two steps into a jump, which trims every take-off to exactly the top speed.
+-- Only friction stops the hero, so the feet grip hard on level ground and the sides not at all. The feet grip less the
+-- steeper the ground, so that the run climbs what it can stand on; on a wall or an edge they are as slick as the sides,
+-- and nothing steers in the air. The ground probe reaches far enough below the feet to last two steps into a jump,
+-- which trims every take-off to exactly the top speed.
 local physique = {
   { "Body", fixedRotation = true, fast = true },
-  { "CircleCollider", radius = 0.6, offset = { 0, 0.6 }, friction = 7 },
+  { "CircleCollider", radius = 0.6, offset = { 0, 0.6 }, friction = 5.6, footing = 70 },
   { "BoxCollider", size = { 1.5, 4.3 }, offset = { 0, 2.55 }, rounding = 0.5, friction = 0 },
-  { "Scramble" },
 }
 local probe = { name = "Ground probe", position = { 0, -0.25 } }
 
