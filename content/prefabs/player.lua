@@ -63,11 +63,16 @@ local function walking(rig, options, view)
   return { view, objects, screen(options, display.on_foot(), inputs) }
 end
 
+-- How far ahead of the hero of the story the camera looks. What comes from ahead stops to fire up to 24 units away, and
+-- the hero lags behind the camera's target while it runs; so even on a 4:3 screen an enemy is in view before it fires,
+-- and on a wide one it stands clear of the aiming stick.
+local lead = 10
+
 --- The hero of the story missions.
 function player.on_foot(options)
   options = placed(options)
-  return walking(hero.component_rig, options, camera(options, 8, {
-    "Camera1", damping = 4, offset = { 8, eye_level - 3 },
+  return walking(hero.component_rig, options, camera(options, lead, {
+    "Camera1", damping = 4, offset = { lead, eye_level - 3 },
   }))
 end
 

@@ -2,7 +2,6 @@
 
 #include "hero/follow_point.hpp"
 #include "hero/outfit.hpp"
-#include "hero/scramble.hpp"
 #include "hero/when_hurt.hpp"
 
 namespace cinder::hero {
@@ -20,7 +19,6 @@ void addHeroKinds(Kinds& kinds) {
     addCarGunKinds(kinds);
     kinds.add<FollowPoint>("FollowPoint");
     kinds.add<Outfit>("Outfit");
-    kinds.add<Scramble>("Scramble");
     kinds.add<WhenHurt>("WhenHurt");
 }
 

@@ -39,20 +39,57 @@ TEST(PlayedHero, EveryRunningJumpIsTheSameLength) {
     }
 }
 
-TEST(PlayedHero, MountsAStepFromItsFootClearsAPitAndNeverSticksToAWall) {
+TEST(PlayedHero, NothingSteersItInTheAirOrHoldsItOnAWall) {
     Played game{"range.lua"};
     game.standAt({165, 0});
     game.push("Move", {1, 0});
     game.run(1);
+    const float foot = game.where().x;
     game.tap("Jump");
-    ASSERT_TRUE(game.runUntil([&] { return game.where().x > 198.5f; }, 5));
+    float top = 0;
+    game.frames(3);
+    for (int frame = 0; frame < 90 && game.where().y > 0.01f; ++frame) {
+        ASSERT_NEAR(game.velocity().x, 0, 1e-3) << "at the foot of the step, " << game.where().y << " up";
+        top = std::max(top, game.where().y);
+        game.frames(1);
+    }
+    EXPECT_NEAR(top, 4.9, 0.1);
+    EXPECT_LT(game.where().y, 0.05);
+    EXPECT_NEAR(game.where().x, foot, 0.05);
+
+    // Down the face of the pit beyond the step, after a jump over it and back.
+    game.standAt({190, 4});
+    ASSERT_TRUE(game.runUntil([&] { return game.where().x > 198.5f; }, 2));
     game.tap("Jump");
     game.run(1.3);
     EXPECT_GT(game.where().x, 208);
     EXPECT_NEAR(game.where().y, 4, 0.2);
-
     game.push("Move", {-1, 0});
     EXPECT_TRUE(game.runUntil([&] { return game.where().y < -8; }, 2.5));
+}
+
+TEST(PlayedHero, MountsAStepFromARunWithoutLosingSpeedInTheAirOrOnLanding) {
+    for (const float before : {4.0f, 6.0f, 8.0f}) {
+        SCOPED_TRACE(before);
+        Played game{"range.lua"};
+        game.standAt({162 - before, 0});
+        game.push("Move", {1, 0});
+        ASSERT_TRUE(game.runUntil([&] { return game.where().x > 170 - before; }, 2));
+        game.tap("Jump");
+        game.frames(3);
+        const float flying = game.velocity().x;
+        EXPECT_NEAR(flying, 11, 0.01);
+        const auto landed = [&] { return std::abs(game.where().y - 4) < 0.05f && std::abs(game.velocity().y) < 0.5f; };
+        for (int frame = 0; frame < 90 && !landed(); ++frame) {
+            ASSERT_EQ(game.velocity().x, flying) << "at " << game.where().x << ", " << game.where().y;
+            game.frames(1);
+        }
+        ASSERT_TRUE(landed());
+        for (int frame = 0; frame < 6; ++frame) {
+            EXPECT_GT(game.velocity().x, 9.5) << "after landing";
+            game.frames(1);
+        }
+    }
 }
 
 TEST(PlayedHero, ShootsAlongTheBarrelWhereTheStickPointsInEveryLayout) {
@@ -129,25 +166,42 @@ TEST(PlayedHero, IsTheChosenHeroWithTheChosenGuns) {
     EXPECT_EQ(game.rounds(), "8/6");
 }
 
-TEST(PlayedHero, ACratePutsItsGunInHandAndAnyOtherAway) {
+TEST(PlayedHero, ACratePutsItsGunInHandAndChangesNoCountAndNoButton) {
     for (const std::string rig : {"on_foot", "survivor"}) {
+        SCOPED_TRACE(rig);
         Played game{R"({ layer = "Ground", components = { { "EdgeCollider", points = { { -50, 0 }, { 50, 0 } } } } },
             (function()
-              local crate = require("prefabs.pickups").crate("Scorpion", { 6, 0 })
-              return { crate, require("prefabs.player").)" +
-                        rig + " { crates = { crate } } } end)()",
-                    {{saved::chosenSecondGun, 2}}};
+              local pickups = require "prefabs.pickups"
+              local crates = { pickups.crate("Scorpion", { 8, 0 }), pickups.crate("Ak74", { 16, 0 }) }
+              return { crates, require("prefabs.player").)" +
+                        rig + " { crates = crates } } end)()",
+                    {{saved::chosenSecondGun, 7}}};
+        game.push("Aim", {-1, 0});
+        ASSERT_TRUE(game.runUntil([&] { return game.rounds().starts_with("55/"); }, 3));
+        game.release("Aim");
+        game.frames(2);
+        const std::string fired = game.rounds();
+
         game.push("Move", {1, 0});
-        game.run(1);
+        ASSERT_TRUE(game.runUntil([&] { return !game["Crate Scorpion"].shown(); }, 2));
+        game.frames(2);
         EXPECT_TRUE(game["Held Scorpion"].shown());
-        EXPECT_FALSE(game["Held Mp5"].shown());
-        EXPECT_FALSE(game["Crate Scorpion"].shown());
+        EXPECT_FALSE(game["Held Ak74"].shown());
+        EXPECT_TRUE(game["Draw P2000"].shown()) << "a crate leaves the slots' buttons as they were";
+        EXPECT_FALSE(game["Draw Scorpion"].shown());
+
+        ASSERT_TRUE(game.runUntil([&] { return !game["Crate Ak74"].shown(); }, 2));
+        game.frames(2);
+        EXPECT_TRUE(game["Held Ak74"].shown());
+        EXPECT_FALSE(game["Held Scorpion"].shown());
+        EXPECT_EQ(game.rounds(), fired) << "a crate gives no rounds";
+        EXPECT_FALSE(game["Take Ak74"].shown());
     }
 }
 
 TEST(PlayedHero, RunsUpASteepSlopeAndStandsOnIt) {
     Played game{R"(require("prefabs.player").on_foot {}, { layer = "Ground", components = {
-        { "EdgeCollider", points = { { -9, 0 }, { 4, 0 }, { 64, 45 } } } } })"};
+        { "EdgeCollider", points = { { -9, 0 }, { 4, 0 }, { 64, 34.6 } } } } })"};
     game.push("Move", {1, 0});
     game.run(2.5);
     game.release("Move");

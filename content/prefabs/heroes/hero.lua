@@ -12,13 +12,14 @@ local weapons = require "prefabs.heroes.weapons"
 
 local hero = { component_rig = 1, single_script_rig = 2 }
 
--- Only friction stops the hero, so the feet grip hard and the sides not at all. The ground probe reaches far enough
--- below the feet to last two steps into a jump, which trims every take-off to exactly the top speed.
+-- Only friction stops the hero, so the feet grip hard on level ground and the sides not at all. The feet grip less the
+-- steeper the ground, so that the run climbs what it can stand on; on a wall or an edge they are as slick as the sides,
+-- and nothing steers in the air. The ground probe reaches far enough below the feet to last two steps into a jump,
+-- which trims every take-off to exactly the top speed.
 local physique = {
   { "Body", fixedRotation = true, fast = true },
-  { "CircleCollider", radius = 0.6, offset = { 0, 0.6 }, friction = 7 },
+  { "CircleCollider", radius = 0.6, offset = { 0, 0.6 }, friction = 5.6, footing = 70 },
   { "BoxCollider", size = { 1.5, 4.3 }, offset = { 0, 2.55 }, rounding = 0.5, friction = 0 },
-  { "Scramble" },
 }
 local probe = { name = "Ground probe", position = { 0, -0.25 } }
 
@@ -74,7 +75,9 @@ local function single_script()
   return { script }, {}
 end
 
---- The crate script knows only some of the guns, so the label that it shows finishes the switch.
+--- The crate script knows only some of the guns, so the label that it shows puts the others away; not through the
+--- switcher, whose take would refill the gun. A crate bears its gun's pick-up tag, and once hidden it never ends the
+--- touch, so the label also puts away the take button that it raised.
 local function crate_script(rig, crates)
   local function held(key, part) return ref(weapons.name(key) .. (part or "")) end
   local script = {
@@ -87,9 +90,13 @@ local function crate_script(rig, crates)
   if rig == hero.single_script_rig then weapons.pose(script) end
   local objects = { { name = "No crate" } }
   for key, crate in pairs(pickups.crates) do
+    local put_away = { { hide = ref("Take " .. key) } }
+    for _, gun in ipairs(weapons.guns) do
+      if gun.key ~= key then table.insert(put_away, { hide = held(gun.key) }) end
+    end
     local label = { name = "Opened " .. key, active = false, components = {
       { "SoundSource", sound = "hero/pickup_gun", playWhenShown = true, enabled = false },
-      { "WhenShown", calls = { { call = "SwitchSelect" .. key, on = ref "Hero" } } },
+      { "WhenShown", calls = put_away },
     } }
     table.insert(objects, label)
     script["click" .. crate.called], script["Patron" .. crate.called:gsub("Usi", "Uzi")] = ref(label), ref(label)

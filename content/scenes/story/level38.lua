@@ -67,7 +67,7 @@ return kit.mission {
 
   -- The fortress. Twice it puts its power into a force field while an escort fights for it, and at the last it calls
   -- rockets down.
-  kit.cover { at = 334, kind = "steel_crate" }, kit.platform { at = 342, width = 8, height = 4 },
+  kit.cover { at = 328, kind = "steel_crate" }, kit.platform { at = 342, width = 8, height = 4 },
   kit.combat_zone {
     at = 322, width = 50, key = fortress,
     groups = { {

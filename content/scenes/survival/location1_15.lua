@@ -26,7 +26,7 @@ return kit.survival {
     { kit.airdrop { at = 42, foes.commando(), foes.heavy_gunner(), foes.hook_fighter(), foes.rocketeer() },
       camp.west_door { foes.commando(), foes.bomber() } },
     -- Armour.
-    { foes.wheeled_tank { from = "left", health = 1200 }, camp.east_door { foes.rifleman(), foes.grenadier() } },
+    { foes.wheeled_tank { from = "left", health = 1100 }, camp.east_door { foes.rifleman(), foes.grenadier() } },
     { kit.salvo { 22, 28, 34, 40 }, camp.east_roof { foes.roof_gunner() },
       camp.west_door { foes.flamer() } },
     { mammoth, camp.west_door { foes.rifleman(), foes.guard() }, foes.para_grenadier(46),

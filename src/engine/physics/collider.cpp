@@ -75,6 +75,7 @@ void Collider::describe(Kind<Collider>& kind) {
     kind.field("trigger", &Collider::trigger_)
         .field("offset", &Collider::offset_)
         .field("friction", &Collider::friction_)
+        .field("footing", &Collider::footing)
         .field("bounce", &Collider::bounce);
 }
 
@@ -84,6 +85,8 @@ Collider::~Collider() = default;
 void Collider::loaded() {
     if (friction_ < 0 || bounce < 0)
         throw ContentError{"friction and bounce cannot be negative"};
+    if (footing < 0 || footing > 90)
+        throw ContentError{"footing: it is a slope, from 0 to 90 degrees"};
     const PhysicsRules::Layer& layer = world().get<PhysicsRules>().layer(object().layer());
     layerBit = layer.bit;
     layersMet = layer.meets;

@@ -84,6 +84,9 @@ private:
     Vec2 offset_{0};
     float friction_ = 0.4f;
     float bounce = 0;
+    /// With more than 0, a foot: its friction acts in full on level ground and fades to none on a slope this many
+    /// degrees steep, so that it holds on the slopes that can be climbed and slips off walls and edges.
+    float footing = 0;
 
     std::uint64_t layerBit = 0, layersMet = 0;
     std::uint32_t objectNumber = 0; ///< Shared by the colliders of one object. Contacts are told in its order.

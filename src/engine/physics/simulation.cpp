@@ -110,9 +110,25 @@ void Simulation::PreSolve(b2Contact* contact, const b2Manifold* before) {
         const b2Vec2 onLine = manifold.points[0] - manifold.separations[0] / 2 * manifold.normal;
         contact->SetEnabled(standsOn(*contact->GetFixtureB()->GetBody(), onLine, manifold.normal));
     }
+    footContact(*contact, *before);
     // What bounces may be off again by the end of the step.
     if (before->pointCount == 0 && contact->IsEnabled())
         addCollision(*contact);
+}
+
+void Simulation::footContact(b2Contact& contact, const b2Manifold& before) {
+    const Collider &a = Collider::of(*contact.GetFixtureA()), &b = Collider::of(*contact.GetFixtureB());
+    if (a.footing <= 0 && b.footing <= 0)
+        return;
+    const bool aIsFoot = a.footing > 0;
+    b2WorldManifold manifold;
+    contact.GetWorldManifold(&manifold);
+    // The normal points from a to b. Turned towards the foot, its upward part is the cosine of the slope.
+    const float up = std::clamp(aIsFoot ? -manifold.normal.y : manifold.normal.y, -1.0f, 1.0f);
+    const float grip = std::max(0.0f, 1 - toDegrees(std::acos(up)) / (aIsFoot ? a : b).footing);
+    // The blow of a landing would brake it in full, so a foot keeps its way in the step in which it comes down.
+    const float mixed = b2MixFriction(contact.GetFixtureA()->GetFriction(), contact.GetFixtureB()->GetFriction());
+    contact.SetFriction(before.pointCount == 0 ? 0 : mixed * grip);
 }
 
 void Simulation::addCollision(const b2Contact& contact) {

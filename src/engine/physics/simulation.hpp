@@ -34,6 +34,8 @@ private:
 
     void followDrivenObjects();
     void placeObjects(float ahead);
+    /// Sets the friction of a foot's contact by the slope that it meets.
+    static void footContact(b2Contact& contact, const b2Manifold& before);
     void addCollision(const b2Contact& contact);
     void findOverlaps(Collider& collider);
 

@@ -110,6 +110,41 @@ TEST(Body, FeetGripSidesSlipAndNothingSnagsOnSeams) {
     EXPECT_NEAR(yard["Climber"].position().y, 0, 0.1);
 }
 
+TEST(Body, AFootGripsByTheSlopeSlipsOffWallsAndKeepsItsSpeedWhenItLands) {
+    const auto foot = [](float footing) {
+        return fmt::format(R"(thing("Foot", 0, 0.1, upright,
+            {{ "CircleCollider", radius = 0.5, offset = {{ 0, 0.5 }}, friction = 3.6, footing = {} }}))",
+                           footing);
+    };
+    for (const auto& [rise, holds] : {std::pair{0.58f, true}, std::pair{1.2f, false}}) {
+        Yard yard;
+        yard.build(fmt::format("ground {{ {{ -20, {} }}, {{ 20, {} }} }}, {}", -20 * rise, 20 * rise, foot(70)));
+        yard.run(0.5);
+        const Vec2 stood = yard["Foot"].position();
+        yard.run(1);
+        EXPECT_EQ(glm::distance(yard["Foot"].position(), stood) < 0.01f, holds) << "a slope rising " << rise;
+    }
+    for (const float footing : {0.0f, 70.0f}) {
+        SCOPED_TRACE(footing);
+        Yard yard;
+        yard.build("ground { { -20, 0 }, { 20, 0 }, { 20, 40 } }, " + foot(footing));
+        Body& body = yard.get<Body>("Foot");
+        body.setVelocity({9, -12});
+        yard.frames(2);
+        EXPECT_EQ(body.velocity().x > 7, footing > 0) << "after landing";
+
+        yard["Foot"].setPosition({19, 0});
+        body.setVelocity({5, 15});
+        float top = 0;
+        for (int frame = 0; frame < 30; ++frame) {
+            yard.frames(1);
+            top = std::max(top, yard["Foot"].position().y);
+        }
+        const float flight = 15 * 15 / (2 * yard.world.get<Physics>().gravity());
+        EXPECT_EQ(top > flight - 0.2f, footing > 0) << "up a wall";
+    }
+}
+
 TEST(Body, AOneWayLineHoldsOnlyWhatGotAboveIt) {
     for (const auto& [jump, restsAt] : {std::pair{22, 4.0f}, std::pair{15, 0.0f}}) {
         Yard yard;

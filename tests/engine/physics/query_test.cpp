@@ -64,6 +64,7 @@ TEST(PhysicsData, MistakesAreContentErrors) {
         {R"({ components = { { "BoxCollider", size = { 0, 1 } } } })", "size"},
         {R"({ components = { { "PolygonCollider", points = { { 0, 0 }, { 1, 1 } } } } })", "points"},
         {R"({ components = { { "EdgeCollider", points = { { 0, 0 } } } } })", "points"},
+        {R"({ components = { { "CircleCollider", radius = 1, footing = 120 } } })", "footing"},
         {R"({ components = { { "Body", mass = 0 } } })", "mass"},
         {R"({ name = "W", components = { { "Body" }, { "WheelJoint", wheel = ref "W" } } })", "chassis"}};
     Stage stage;

@@ -5,10 +5,11 @@
 namespace cinder::autoplay {
 namespace {
 
-// Changes of speed in one step.
-constexpr float push = 3, grip = 1.31f, leap = 20, gravity = 0.784f;
+// Changes of speed in one step. The feet take 1.18 off a run in a step; but they keep their way in the step in which
+// they land, and slip off an edge sooner than the toes below reach, which this model leaves out: a gentler grip keeps
+// its plans on the safe side.
+constexpr float push = 3, grip = 0.94f, leap = 20, gravity = 0.784f;
 
-constexpr float scrambleSpeed = 5, scrambleReach = 1.2f;
 constexpr float toeReach = 0.3f; ///< How far past an edge it still stands.
 constexpr float stepUp = 1, stepDown = 0.6f, clipCorner = 0.4f;
 
@@ -58,7 +59,7 @@ void Stride::step(float way, bool jump) {
     if (riding)
         feet_ += liftStep();
     time_ += stepTime;
-    moveAcross(way);
+    moveAcross();
     moveUpOrDown();
 }
 
@@ -71,10 +72,7 @@ bool Stride::groundInReach(float way) const {
     return terrain->floor(feet_.x + way * reach, feet_.y - depth, feet_.y + toeReach).has_value();
 }
 
-void Stride::moveAcross(float way) {
-    if (way != 0 && std::abs(velocity.x) < scrambleSpeed && !standing_ &&
-        terrain->blocked(feet_.x + way * scrambleReach, feet_.y + 0.1f, feet_.y + 0.1f))
-        velocity.x = way * scrambleSpeed;
+void Stride::moveAcross() {
     if (velocity.x == 0)
         return;
     const float side = glm::sign(velocity.x);

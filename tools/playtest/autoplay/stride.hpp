@@ -34,7 +34,7 @@ public:
 private:
     Vec2 liftStep() const;
     bool groundInReach(float way) const;
-    void moveAcross(float way);
+    void moveAcross();
     void moveUpOrDown();
     /// Stands on the highest floor that is no lower than `low`, if there is one below the feet.
     bool settle(float low);
