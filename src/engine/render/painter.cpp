@@ -2,6 +2,7 @@
 
 #include "engine/render/atlas.hpp"
 #include "engine/render/convex.hpp"
+#include "engine/render/fill_count.hpp"
 #include "engine/render/target.hpp"
 
 #include <algorithm>
@@ -117,6 +118,7 @@ void Painter::line(Vec2 from, Vec2 to, float pixels, Colour colour) {
 }
 
 void Painter::text(std::span<const Glyph> glyphs, const TextStyle& style) {
+    pictureName = "letters";
     const float scale = state.transform.scale().y;
     const bool level = state.transform.x.y == 0 && state.transform.y.x == 0 && scale > 0;
     const auto write = [&](const Glyph& glyph, bool outline, Colour colour) {
@@ -136,6 +138,7 @@ void Painter::text(std::span<const Glyph> glyphs, const TextStyle& style) {
 }
 
 Patch Painter::patchFor(Picture picture, Vec2 drawnSize) {
+    pictureName = picture.name();
     if (!picture)
         return atlas.white();
     // What is stretched far along one side, such as a beam, has little detail that way.
@@ -175,6 +178,8 @@ void Painter::add(const Patch& patch, std::span<const Corner> corners) {
     const auto count = static_cast<int>(corners.size());
     if (count < 3)
         return;
+    if (counting)
+        this->count(patch, corners);
     if (mesh.batches.empty() || (patch.page != Patch::anyPage && patch.page != mesh.batches.back().page))
         mesh.batches.push_back({std::max(patch.page, 0), mesh.vertices.size(), mesh.indices.size()});
 
@@ -188,6 +193,23 @@ void Painter::add(const Patch& patch, std::span<const Corner> corners) {
             mesh.indices.push_back(batch.vertexCount + corner);
     batch.vertexCount += count;
     batch.indexCount += 3 * (count - 2);
+}
+
+void Painter::count(const Patch& patch, std::span<const Corner> corners) {
+    double twiceArea = 0;
+    for (std::size_t i = 0, last = corners.size() - 1; i < corners.size(); last = i++)
+        twiceArea += double{corners[last].position.x} * corners[i].position.y -
+                     double{corners[i].position.x} * corners[last].position.y;
+    const double pixels = std::abs(twiceArea) / 2;
+    counting->pixels += pixels;
+    if (!counting->detailed)
+        return;
+    std::string key;
+    if (drawing && drawing->parent())
+        key.append(drawing->parent()->name()).append("/");
+    key.append(drawing ? drawing->name() : "").append(" ");
+    key.append(patch.page == Patch::anyPage ? "plain" : pictureName);
+    counting->byDrawing[key] += pixels;
 }
 
 } // namespace cinder

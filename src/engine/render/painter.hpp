@@ -8,6 +8,7 @@
 namespace cinder {
 
 class Atlas;
+struct FillCount;
 struct Mesh;
 struct Patch;
 
@@ -33,19 +34,22 @@ public:
     /// Puts the state back at the end of its scope.
     class Saved {
     public:
-        explicit Saved(Painter& of) : painter(of), state(of.state) {}
+        explicit Saved(Painter& of) : painter(of), state(of.state), drawing(of.drawing) {}
         Saved(const Saved&) = delete;
         Saved& operator=(const Saved&) = delete;
-        ~Saved() { painter.state = state; }
+        ~Saved() { painter.state = state, painter.drawing = drawing; }
 
     private:
         Painter& painter;
         State state;
+        const Object* drawing;
     };
 
     Painter(Atlas& atlas, Mesh& into, Box screen);
 
     State state;
+    FillCount* counting = nullptr;   ///< Is told of every triangle, if set.
+    const Object* drawing = nullptr; ///< Whose drawable is painting, for `counting`.
 
     /// Goes into a space that is given in the present one.
     void enter(const Transform& inner) { state.transform = state.transform * inner; }
@@ -83,10 +87,12 @@ private:
     /// These take corners in screen space.
     void addClipped(const Patch& patch, std::span<const Corner> corners);
     void add(const Patch& patch, std::span<const Corner> corners);
+    void count(const Patch& patch, std::span<const Corner> corners);
 
     Atlas& atlas;
     Mesh& mesh;
     float screenHeight;
+    std::string_view pictureName; ///< Of the last picture asked for.
 };
 
 } // namespace cinder

@@ -62,6 +62,7 @@ void Renderer::draw() {
     mesh.clear();
 
     Painter painter{atlas, mesh, screen.box()};
+    painter.counting = counting;
     world.get<DrawOrder>().drawScene(painter, world.root(), camera ? std::optional{camera->view()} : std::nullopt);
     if (outlines && camera) {
         painter.enter(camera->view());

@@ -1,6 +1,7 @@
 #include "engine/render/artwork.hpp"
 #include "engine/render/bitmap_target.hpp"
 #include "engine/render/camera.hpp"
+#include "engine/render/fill_count.hpp"
 #include "engine/render/render_kinds.hpp"
 #include "engine/render/renderer.hpp"
 #include "engine/render/screen.hpp"
@@ -160,6 +161,19 @@ TEST_F(Drawing, OnlyWhatIsSeenIsKeptAndThePagesAreBounded) {
     EXPECT_LE(most, 4);
     load("");
     EXPECT_EQ(target.pageCount(), 1);
+}
+
+TEST_F(Drawing, TheFillIsCountedOnTheScreenOnlyAndByWhatDrewIt) {
+    FillCount count{.detailed = true};
+    renderer.counting = &count;
+    load(R"(thing({ "Shape", points = { {-1, -1}, {-1, 1}, {1, 1}, {1, -1} } }, { name = "Whole" }),
+            thing({ "Shape", points = { {-1, -1}, {-1, 1}, {1, 1}, {1, -1} } }, { name = "Half", position = { 4, 0 } }),
+            { name = "Far", children = { thing({ "Sprite", picture = "test/flag", size = { 2, 2 } }, { name = "Flag" }) } })");
+    // At 25 pixels to a unit a square of 2 units fills 2,500 pixels, and the sprite's box as many.
+    EXPECT_NEAR(count.pixels, 6250, 1);
+    EXPECT_NEAR(count.byDrawing["Whole plain"], 2500, 1);
+    EXPECT_NEAR(count.byDrawing["Half plain"], 1250, 1);
+    EXPECT_NEAR(count.byDrawing["Far/Flag test/flag"], 2500, 1);
 }
 
 TEST_F(Drawing, ALayerGoesAlongWithItsShareOfTheCamera) {
