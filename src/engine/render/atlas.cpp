@@ -31,6 +31,64 @@ int roundedDown(float value) {
     return static_cast<int>(std::floor(value));
 }
 
+constexpr Box whole{{0, 0}, {1, 1}};
+/// A picture is cut into at most this many slabs, each at least `narrowestSlab` pixels wide.
+constexpr int mostSlabs = 8, narrowestSlab = 6;
+
+/// Filtering blends each pixel with its neighbours, and the edge of a picture with itself, so a slab is widened by a
+/// pixel to take in what spills over, and its solid part narrowed by one to leave out what is blended with clear.
+std::vector<Slab> slabsOf(const Bitmap& bitmap) {
+    const int width = bitmap.width, height = bitmap.height;
+    const auto alpha = [&](int x, int y) {
+        return bitmap.at(std::clamp(x, 0, width - 1), std::clamp(y, 0, height - 1)).a;
+    };
+    const int count = std::clamp(width / narrowestSlab, 1, mostSlabs);
+    const Vec2 size{width, height};
+
+    std::vector<Slab> slabs;
+    for (int i = 0; i < count; ++i) {
+        const int left = width * i / count, right = width * (i + 1) / count;
+        // Of the pixels in and beside the slab: the first and last columns and rows that are not clear, and the rows
+        // that are wholly opaque.
+        int firstColumn = right, lastColumn = left - 1, firstRow = height, lastRow = -1;
+        int solidFrom = 0, solidTo = -1, runFrom = 0;
+        for (int y = -1; y <= height; ++y) {
+            bool solid = y >= 0 && y < height;
+            for (int x = left - 1; x <= right; ++x) {
+                const std::uint8_t a = alpha(x, y);
+                solid = solid && a == 255;
+                if (a > 0 && y >= 0 && y < height) {
+                    firstColumn = std::min(firstColumn, x), lastColumn = std::max(lastColumn, x);
+                    firstRow = std::min(firstRow, y), lastRow = std::max(lastRow, y);
+                }
+            }
+            if (!solid)
+                runFrom = y + 1;
+            else if (y - runFrom > solidTo - solidFrom)
+                solidFrom = runFrom, solidTo = y;
+        }
+        if (lastRow < 0)
+            continue;
+        // Rows count from the top, and shares from the bottom.
+        const auto share = [&](float x, float rowsFromTop) { return Vec2{x, size.y - rowsFromTop} / size; };
+        const float from = static_cast<float>(std::max(firstColumn - 1, left)),
+                    to = static_cast<float>(std::min(lastColumn + 2, right));
+        Slab slab{{share(from, static_cast<float>(std::min(lastRow + 2, height))),
+                   share(to, static_cast<float>(std::max(firstRow - 1, 0)))},
+                  {}};
+        if (solidTo >= solidFrom)
+            slab.solid = {share(static_cast<float>(left), static_cast<float>(solidTo == height - 1 ? height : solidTo)),
+                          share(static_cast<float>(right), static_cast<float>(solidFrom == 0 ? 0 : solidFrom + 1))};
+        if (!slabs.empty() && slabs.back().painted.min.y == slab.painted.min.y &&
+            slabs.back().painted.max.y == slab.painted.max.y && slabs.back().painted.max.x == slab.painted.min.x &&
+            slabs.back().solid.min.y == slab.solid.min.y && slabs.back().solid.max.y == slab.solid.max.y)
+            slabs.back().painted.max.x = slab.painted.max.x, slabs.back().solid.max.x = slab.solid.max.x;
+        else
+            slabs.push_back(slab);
+    }
+    return slabs;
+}
+
 } // namespace
 
 void Atlas::beginFrame(Vec2 screenSize) {
@@ -110,9 +168,12 @@ Patch Atlas::picture(const Artwork& art, float scale) {
     const float drawnSide = side * scale / baseScale;
     const int level = drawnSide <= smallSide ? finest : std::min(coarsest + (drawnSide <= mediumSide ? 1 : 0), finest);
     const glm::ivec2 pixels{glm::max(glm::round(size * baseScale * std::exp2(static_cast<float>(level) / 2)), 1.0f)};
-    const Patch patch = store(art.rasterise(pixels.x, pixels.y), drawnSide <= mediumSide ? Use::small : Use::large);
-    rasters[art.index].push_back({level, patch});
-    return patch;
+    const Bitmap bitmap = art.rasterise(pixels.x, pixels.y);
+    Raster& raster = rasters[art.index].emplace_back(
+        Raster{level, store(bitmap, drawnSide <= mediumSide ? Use::small : Use::large), slabsOf(bitmap)});
+    raster.patch.opaque = raster.slabs.size() == 1 && raster.slabs[0].solid == whole;
+    raster.patch.slabs = raster.slabs;
+    return raster.patch;
 }
 
 const Atlas::Letter& Atlas::letter(char32_t letter, Weight weight, bool outline, float pixels) {

@@ -8,7 +8,6 @@
 namespace cinder {
 
 class Atlas;
-struct FillCount;
 struct Mesh;
 struct Patch;
 
@@ -48,8 +47,10 @@ public:
     Painter(Atlas& atlas, Mesh& into, Box screen);
 
     State state;
-    FillCount* counting = nullptr;   ///< Is told of every triangle, if set.
-    const Object* drawing = nullptr; ///< Whose drawable is painting, for `counting`.
+    const Object* drawing = nullptr; ///< Whose drawable is painting.
+    /// If set, has a line for each polygon of the mesh: "Parent/Object picture", where plain colour is "plain" and text
+    /// is "letters".
+    std::vector<std::string>* naming = nullptr;
 
     /// Goes into a space that is given in the present one.
     void enter(const Transform& inner) { state.transform = state.transform * inner; }
@@ -82,12 +83,14 @@ public:
 
 private:
     Patch patchFor(Picture picture, Vec2 drawnSize);
-    void fan(const Patch& patch, std::span<Corner> corners);
+    /// `cover` is a box of the polygon that it paints opaque, if it is. A polygon with corners in the middle of its
+    /// sides, where it meets several others, is cut into triangles around its centre: those from a corner would run
+    /// along a side, and leave a sliver between it and its neighbours.
+    void fan(const Patch& patch, std::span<Corner> corners, Box cover = {}, bool aroundCentre = false);
     void quad(const Patch& patch, const Box& box, const Box& part, Colour colour);
-    /// These take corners in screen space.
-    void addClipped(const Patch& patch, std::span<const Corner> corners);
-    void add(const Patch& patch, std::span<const Corner> corners);
-    void count(const Patch& patch, std::span<const Corner> corners);
+    /// These take corners and covers in screen space.
+    void addClipped(const Patch& patch, std::span<const Corner> corners, Box cover = {}, bool aroundCentre = false);
+    void add(const Patch& patch, std::span<const Corner> corners, Box cover, bool aroundCentre);
 
     Atlas& atlas;
     Mesh& mesh;
