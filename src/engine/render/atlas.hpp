@@ -25,6 +25,8 @@ struct Patch {
     Box onPage; ///< `min` is the bottom left of what it holds, and so has the greater y.
     /// What of it is painted, side by side; none for all of it. Good for as long as the patch.
     std::span<const Slab> slabs;
+    float painted = 1;   ///< The share of it that the slabs take.
+    Box solid;           ///< The largest upright box within which it is opaque, in shares of it.
     bool opaque = false; ///< Every pixel of it.
 };
 

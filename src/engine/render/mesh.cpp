@@ -6,44 +6,64 @@
 namespace cinder {
 namespace {
 
-/// Of the screen's columns, how far up each is hidden by what is drawn later: every pixel whose centre lies below
-/// that line. Only what reaches down to what is hidden already counts, so the common case, layer after layer that
-/// stands on the ground and covers what is behind it, costs a few comparisons.
+/// Of each column of the screen's pixels, the stretches that are hidden by what is drawn later: the pixels whose
+/// centres lie between their ends. One reaches down to the bottom of the screen, and grows as the ground and the
+/// layers that stand on it are met, and the other is the longest of the rest that has been met.
 class Hidden {
 public:
     explicit Hidden(Vec2 screen)
-        : lines(static_cast<std::size_t>(std::max(std::ceil(screen.x / columnWidth), 1.0f)), screen.y - 0.25f),
-          width(screen.x) {}
+        : columns(static_cast<std::size_t>(std::max(screen.x, 1.0f)), {{screen.y - 0.25f, screen.y + 1}, {}}) {}
 
-    /// The line below which every column that the box reaches into is hidden.
+    /// The line below which all of the box is hidden; the box's bottom if none of it is.
     float below(const Box& box) const {
-        const auto [first, last] = reached(box);
-        return *std::max_element(lines.begin() + first, lines.begin() + last + 1);
+        float line = 0;
+        for (std::size_t x = column(std::floor(box.min.x - 0.5f)), last = column(std::ceil(box.max.x - 0.5f));
+             x <= last; ++x) {
+            const Column& hidden = columns[x];
+            if (box.max.y <= hidden.floating.bottom && box.max.y > hidden.floating.top)
+                line = std::max(line, hidden.floating.top);
+            else if (box.max.y > hidden.ground.top)
+                line = std::max(line, hidden.ground.top);
+            else
+                return box.max.y;
+        }
+        return line;
     }
 
+    /// Of the columns whose centres lie within it.
     void cover(const Box& box) {
-        for (auto column = static_cast<std::size_t>(std::max(std::ceil(box.min.x / columnWidth), 0.0f));
-             column < lines.size(); ++column) {
-            const float right = std::min(static_cast<float>(column + 1) * columnWidth, width);
-            if (right > box.max.x)
-                break;
-            if (box.max.y > lines[column])
-                lines[column] = std::min(lines[column], box.min.y);
+        for (std::size_t x = column(std::floor(box.min.x + 0.5f)), last = column(std::ceil(box.max.x - 0.5f) - 1);
+             x <= last; ++x) {
+            const float centre = static_cast<float>(x) + 0.5f;
+            if (centre > box.min.x && centre < box.max.x)
+                columns[x].add(box.min.y, box.max.y);
         }
     }
 
 private:
-    static constexpr float columnWidth = 16;
+    struct Stretch {
+        float top = 0, bottom = 0;
 
-    std::pair<std::size_t, std::size_t> reached(const Box& box) const {
-        const auto column = [&](float x) {
-            return static_cast<std::size_t>(std::clamp(std::floor(x / columnWidth), 0.0f, float(lines.size() - 1)));
-        };
-        return {column(box.min.x), column(box.max.x)};
+        bool overlaps(float from, float to) const { return from < bottom && to > top; }
+    };
+    struct Column {
+        Stretch ground, floating;
+
+        void add(float top, float bottom) {
+            if (floating.overlaps(top, bottom))
+                top = std::min(top, floating.top), bottom = std::max(bottom, floating.bottom), floating = {};
+            if (ground.overlaps(top, bottom))
+                ground.top = std::min(ground.top, top);
+            else if (bottom - top > floating.bottom - floating.top)
+                floating = {top, bottom};
+        }
+    };
+
+    std::size_t column(float x) const {
+        return static_cast<std::size_t>(std::clamp(x, 0.0f, static_cast<float>(columns.size() - 1)));
     }
 
-    std::vector<float> lines;
-    float width;
+    std::vector<Column> columns;
 };
 
 Pixel mixed(Pixel from, Pixel to, float share) {

@@ -15,6 +15,13 @@ constexpr float smallestTile = 2;
 /// Of the pieces of a wide band, in pixels.
 constexpr float bandPiece = 128;
 
+/// Whether leaving out the clear part of a picture drawn over that many pixels saves more than its slabs cost in
+/// triangles, each about as much as this many pixels.
+constexpr float pixelsForATriangle = 512;
+bool worthSlabs(const Patch& patch, float pixels) {
+    return (1 - patch.painted) * pixels > pixelsForATriangle * 2 * static_cast<float>(patch.slabs.size());
+}
+
 /// Whether it is an upright rectangle, corner after corner, once taken to the screen.
 bool isUpright(std::span<const Corner> corners, const Transform& transform = {}) {
     if (corners.size() != 4)
@@ -110,8 +117,11 @@ void Painter::tiledPolygon(std::span<const Corner> corners, Picture picture, Vec
     // of the slabs would not meet exactly.
     forEachStrip(shape, 0, [&](const Convex& column) {
         forEachStrip(column, 1, [&](Convex& cell) {
-            if (patch.slabs.empty() || !isUpright(cell.corners(), state.transform))
-                return fan(patch, cell.corners());
+            if (!worthSlabs(patch, tile.x * tile.y) || !isUpright(cell.corners(), state.transform)) {
+                Convex solid = within(cell, patch.solid);
+                const bool covers = !solid.empty() && isUpright(solid.corners(), state.transform);
+                return fan(patch, cell.corners(), covers ? solid.bounds(&Corner::position) : Box{});
+            }
             for (const Slab& slab : patch.slabs) {
                 Convex piece = within(cell, slab.painted);
                 if (piece.empty())
@@ -184,42 +194,52 @@ Patch Painter::patchFor(Picture picture, Vec2 drawnSize) {
 
 void Painter::quad(const Patch& patch, const Box& box, const Box& part, Colour colour) {
     const auto at = [&](Vec2 share) { return box.at((share - part.min) / part.size()); };
-    if (patch.slabs.empty() || part.empty()) {
+    if (!worthSlabs(patch, std::abs(state.transform.determinant() * box.size().x * box.size().y)) || part.empty()) {
         std::array<Corner, 4> corners{{{at(part.min), part.min, colour},
                                        {at({part.max.x, part.min.y}), {part.max.x, part.min.y}, colour},
                                        {at(part.max), part.max, colour},
                                        {at({part.min.x, part.max.y}), {part.min.x, part.max.y}, colour}}};
-        return fan(patch, corners);
+        const Box solid = part.within(patch.solid);
+        return fan(patch, corners, solid.empty() ? Box{} : Box{at(solid.min), at(solid.max)});
     }
     // Only what is painted of the picture is filled. Where two slabs meet, each takes the other's ends into its own
     // side: turned, two edges along one line that end in different places would not meet exactly.
-    const std::size_t count = patch.slabs.size();
-    std::array<Box, 16> pieces;
-    for (std::size_t i = 0; i < count && i < pieces.size(); ++i)
+    std::array<Box, 32> pieces;
+    const std::size_t count = std::min(patch.slabs.size(), pieces.size());
+    for (std::size_t i = 0; i < count; ++i)
         pieces[i] = part.within(patch.slabs[i].painted);
-    for (std::size_t i = 0; i < count && i < pieces.size(); ++i) {
+    for (std::size_t i = 0; i < count; ++i) {
         const Box& piece = pieces[i];
         if (piece.empty())
             continue;
-        std::array<Corner, 8> corners;
+        std::array<Corner, 16> corners;
         std::size_t used = 0;
-        const auto corner = [&](float x, float y) { corners[used++] = {at({x, y}), {x, y}, colour}; };
-        const auto endsOf = [&](std::size_t other, float side, bool rising) {
-            const Box& them = pieces[other];
-            if (them.empty() || (rising ? them.min.x : them.max.x) != side)
-                return;
-            for (const float y : rising ? std::array{them.min.y, them.max.y} : std::array{them.max.y, them.min.y})
-                if (y > piece.min.y && y < piece.max.y)
-                    corner(side, y);
+        const auto corner = [&](float x, float y) {
+            if (used < corners.size())
+                corners[used++] = {at({x, y}), {x, y}, colour};
+        };
+        // Up the right side, or down the left.
+        const auto side = [&](float x, bool right) {
+            std::array<float, 12> ends;
+            std::size_t found = 0;
+            for (std::size_t other = 0; other < count; ++other)
+                if (const Box& them = pieces[other]; !them.empty() && (right ? them.min.x : them.max.x) == x)
+                    for (const float y : {them.min.y, them.max.y})
+                        if (y > piece.min.y && y < piece.max.y && found < ends.size())
+                            ends[found++] = y;
+            std::sort(ends.begin(), ends.begin() + static_cast<std::ptrdiff_t>(found));
+            if (!right)
+                std::reverse(ends.begin(), ends.begin() + static_cast<std::ptrdiff_t>(found));
+            for (std::size_t end = 0; end < found; ++end)
+                if (end == 0 || ends[end] != ends[end - 1])
+                    corner(x, ends[end]);
         };
         corner(piece.min.x, piece.min.y);
         corner(piece.max.x, piece.min.y);
-        if (i + 1 < count)
-            endsOf(i + 1, piece.max.x, true);
+        side(piece.max.x, true);
         corner(piece.max.x, piece.max.y);
         corner(piece.min.x, piece.max.y);
-        if (i > 0)
-            endsOf(i - 1, piece.min.x, false);
+        side(piece.min.x, false);
         const Box solid = part.within(patch.slabs[i].solid);
         fan(patch, std::span{corners.data(), used}, solid.empty() ? Box{} : Box{at(solid.min), at(solid.max)},
             used > 4);
