@@ -125,25 +125,55 @@ void Mesh::finish(Vec2 screenSize) {
             hidden.cover(polygon->cover);
     }
 
-    for (const Polygon& polygon : polygons) {
+    // Runs of plain opaque polygons that fill enough of the screen to be worth a draw call of their own, such as the
+    // bands of the sky, are drawn without a picture or blending.
+    std::vector<bool> alone(polygons.size());
+    for (std::size_t first = 0, end = 0; first < polygons.size(); first = end + 1) {
+        double area = 0;
+        for (end = first; end < polygons.size() && (polygons[end].vertexCount == 0 || polygons[end].plain); ++end)
+            area += areaOf(polygons[end]);
+        if (area >= screenSize.x * screenSize.y / 8)
+            std::fill(alone.begin() + static_cast<std::ptrdiff_t>(first),
+                      alone.begin() + static_cast<std::ptrdiff_t>(end), true);
+    }
+
+    int lastPage = 0;
+    for (std::size_t i = 0; i < polygons.size(); ++i) {
+        const Polygon& polygon = polygons[i];
         if (polygon.vertexCount < 3)
             continue;
-        if (batches.empty() || (polygon.page >= 0 && polygon.page != batches.back().page))
-            batches.push_back({std::max(polygon.page, 0), polygon.firstVertex, indices.size()});
+        const int page = alone[i]                                     ? -1
+                         : polygon.page >= 0                          ? polygon.page
+                         : batches.empty() || batches.back().page < 0 ? lastPage
+                                                                      : batches.back().page;
+        if (batches.empty() || batches.back().page != page)
+            batches.push_back({page, polygon.firstVertex, indices.size()});
+        lastPage = page >= 0 ? page : lastPage;
         Batch& batch = batches.back();
         const auto first = static_cast<int>(polygon.firstVertex - batch.firstVertex);
         const std::size_t before = indices.size();
         if (polygon.aroundCentre)
-            for (int i = 1; i < polygon.vertexCount; ++i)
-                for (const int corner : {0, i, i % (polygon.vertexCount - 1) + 1})
-                    indices.push_back(first + corner);
+            for (int corner = 1; corner < polygon.vertexCount; ++corner)
+                for (const int index : {0, corner, corner % (polygon.vertexCount - 1) + 1})
+                    indices.push_back(first + index);
         else
-            for (int i = 2; i < polygon.vertexCount; ++i)
-                for (const int corner : {0, i - 1, i})
-                    indices.push_back(first + corner);
+            for (int corner = 2; corner < polygon.vertexCount; ++corner)
+                for (const int index : {0, corner - 1, corner})
+                    indices.push_back(first + index);
         batch.vertexCount = first + polygon.vertexCount;
         batch.indexCount += static_cast<int>(indices.size() - before);
     }
+}
+
+double Mesh::areaOf(const Polygon& polygon) const {
+    double twiceArea = 0;
+    for (int corner = polygon.aroundCentre ? 1 : 0, last = polygon.vertexCount - 1; corner < polygon.vertexCount;
+         last = corner++) {
+        const Vec2 from = vertices[polygon.firstVertex + last].position,
+                   to = vertices[polygon.firstVertex + corner].position;
+        twiceArea += double{from.x} * to.y - double{to.x} * from.y;
+    }
+    return std::abs(twiceArea) / 2;
 }
 
 } // namespace cinder

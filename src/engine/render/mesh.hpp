@@ -15,7 +15,7 @@ struct Mesh {
     /// One draw call: a run of triangles that take their pixels from the same page. Its indices count from its own
     /// first vertex.
     struct Batch {
-        int page;
+        int page; ///< -1 for plain colour that hides what is behind it: no picture, and no blending, fill faster.
         std::size_t firstVertex, firstIndex;
         int vertexCount = 0, indexCount = 0;
     };
@@ -27,6 +27,7 @@ struct Mesh {
         int vertexCount;
         Box cover;                 ///< Within which it paints every pixel opaque, if not empty.
         bool aroundCentre = false; ///< Its first vertex is its centre, and the others go round it.
+        bool plain = false;        ///< Of opaque plain colour.
     };
 
     std::vector<Vertex> vertices;
@@ -43,6 +44,8 @@ struct Mesh {
 
     /// Leaves out what later polygons cover, and batches the rest. Covers are kept for a screen of that size.
     void finish(Vec2 screenSize);
+    /// In pixels.
+    double areaOf(const Polygon& polygon) const;
 };
 
 } // namespace cinder
