@@ -1,9 +1,15 @@
+#include "engine/render/fill_count.hpp"
+#include "engine/render/screen.hpp"
 #include "engine/scene/scenes.hpp"
 #include "playtest/autoplay/attempt.hpp"
 #include "playtest/commands.hpp"
 #include "playtest/shipped.hpp"
 
+#include <algorithm>
+#include <atomic>
 #include <chrono>
+#include <sstream>
+#include <thread>
 
 namespace cinder::playtest {
 namespace {
@@ -86,6 +92,23 @@ public:
         return most;
     }
 
+    /// The pixels filled for each of the screen's, on the mean over a mission's frames. A frame in four tells the mean
+    /// as well, for a quarter of the work.
+    double overdraw(const std::string& mission, FillCount& count) {
+        Session session{{.settings = {.scene = mission}}, console};
+        NoTarget target;
+        Renderer renderer{session.world, target};
+        renderer.counting = &count;
+        long frames = 0;
+        session.begin();
+        play(session, [&] {
+            if (session.world.clock.frame % 4 == 0)
+                renderer.draw(), ++frames;
+        });
+        const Vec2 screen = session.world.get<Screen>().size;
+        return count.pixels / static_cast<double>(std::max(frames, 1L)) / (screen.x * screen.y);
+    }
+
     /// Of five game seconds in which a line of riflemen marches on the hero.
     double crowdSeconds(int enemies) {
         Session session{{}, console};
@@ -123,19 +146,81 @@ private:
     Console console;
 };
 
+/// The mission that fills the most pixels, and where they go.
+struct Fill {
+    std::string mission;
+    double overdraw = 0;
+    FillCount count;
+    bool passed = true;
+};
+
+/// Plays every mission, three at a time: the figure depends on no clock.
+Fill heaviestFill(Console console, bool detailed) {
+    const std::vector<std::string> missions = shippedMissions();
+    struct Job {
+        std::ostringstream out, err;
+        FillCount count;
+        double overdraw = 0;
+        bool passed = true;
+    };
+    std::vector<Job> jobs(missions.size());
+    std::atomic<std::size_t> next = 0;
+    {
+        std::vector<std::jthread> workers;
+        for (int i = 0; i < 3; ++i)
+            workers.emplace_back([&] {
+                for (std::size_t taken = next++; taken < jobs.size(); taken = next++) {
+                    Job& job = jobs[taken];
+                    job.count.detailed = detailed;
+                    Bench bench{{job.out, job.err}};
+                    job.overdraw = bench.overdraw(missions[taken], job.count);
+                    job.passed = bench.passed;
+                }
+            });
+    }
+    Fill most;
+    for (std::size_t i = 0; i < jobs.size(); ++i) {
+        console.err << jobs[i].err.view();
+        most.passed &= jobs[i].passed;
+        if (jobs[i].overdraw > most.overdraw)
+            most = {missions[i], jobs[i].overdraw, std::move(jobs[i].count), most.passed};
+    }
+    return most;
+}
+
+/// The figure, and then a line for each thing drawn, the most filling first: its share of the figure and its name.
+void printFill(const Fill& fill, Console console) {
+    console.out << fmt::format("overdraw\t{:.2f}\t{}\n", fill.overdraw, fill.mission);
+    std::vector<std::pair<double, std::string>> drawings;
+    for (const auto& [name, pixels] : fill.count.byDrawing)
+        drawings.emplace_back(fill.overdraw * pixels / fill.count.pixels, name);
+    std::ranges::sort(drawings, std::greater{});
+    for (const auto& [share, name] : drawings)
+        if (share >= 0.005)
+            console.out << fmt::format("{:.3f}\t{}\n", share, name);
+}
+
 } // namespace
 
-bool bench(Console console) {
+bool bench(Console console, bool onlyFill) {
     Bench bench{console};
+    const Fill fill = heaviestFill(console, onlyFill);
+    bench.passed &= fill.passed;
+    if (onlyFill) {
+        printFill(fill, console);
+        return bench.passed;
+    }
     const Worst heaviest = worstOf(shippedMissions(), [&](const std::string& name) { return bench.playCost(name); });
     const Worst slowest = worstOf(shippedScenes(), [&](const std::string& name) { return bench.loadSeconds(name); });
     const auto crowd = [&](int enemies) { return leastOf([&] { return bench.crowdSeconds(enemies); }); };
 
-    console.out << fmt::format("sim_speedup\t{:.0f}\nscaling_10x\t{:.1f}\nload_ms\t{:.0f}\ndraw_calls\t{}\n",
-                               1 / heaviest.cost, crowd(1000) / crowd(100), slowest.cost * 1000,
-                               bench.mostDrawCalls(heaviest.scene));
-    console.err << fmt::format("The heaviest mission is {}, and the slowest to load is {}.\n", heaviest.scene,
-                               slowest.scene);
+    console.out << fmt::format(
+        "sim_speedup\t{:.0f}\nscaling_10x\t{:.1f}\nload_ms\t{:.0f}\ndraw_calls\t{}\noverdraw\t{:.2f}\n",
+        1 / heaviest.cost, crowd(1000) / crowd(100), slowest.cost * 1000, bench.mostDrawCalls(heaviest.scene),
+        fill.overdraw);
+    console.err << fmt::format(
+        "The heaviest mission is {}, the slowest to load is {}, and the one that fills most is {}.\n", heaviest.scene,
+        slowest.scene, fill.mission);
     return bench.passed;
 }
 

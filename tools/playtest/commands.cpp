@@ -76,7 +76,10 @@ int execute(std::vector<std::string> arguments, Console console) {
     addAutoplayFlags(playing, missions);
     playing.callback([&] { passed = playMissions(missions, console); });
 
-    app.add_subcommand("bench", "Measure the game's speed")->callback([&] { passed = bench(console); });
+    bool onlyFill = false;
+    CLI::App& benching = *app.add_subcommand("bench", "Measure the game's speed");
+    benching.add_flag("--fill", onlyFill, "Only measure overdraw, and tell where the heaviest mission's goes");
+    benching.callback([&] { passed = bench(console, onlyFill); });
 
     SessionOptions romp;
     double minutes = 30;

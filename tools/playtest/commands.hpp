@@ -35,7 +35,8 @@ struct AutoplayOptions {
 };
 bool playMissions(const AutoplayOptions& options, Console console);
 
-bool bench(Console console);
+/// Only the figure of fill, and where the heaviest mission's fill goes, if `onlyFill`.
+bool bench(Console console, bool onlyFill);
 
 /// Random input through the menus, missions and matches.
 bool monkey(const SessionOptions& options, double minutes, Console console);

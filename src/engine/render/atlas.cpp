@@ -31,6 +31,107 @@ int roundedDown(float value) {
     return static_cast<int>(std::floor(value));
 }
 
+constexpr Box whole{{0, 0}, {1, 1}};
+/// A picture is cut into at most this many slabs side by side, each at least `narrowestSlab` pixels wide, and each of
+/// them into at most `mostRuns` runs of rows with clear rows between them: enough to leave out the sky between stars.
+constexpr int mostSlabs = 8, narrowestSlab = 6, mostRuns = 3;
+/// Fewer clear rows than this are not worth another quad.
+constexpr int narrowestGap = 6;
+
+/// Filtering blends each pixel with its neighbours, and the edge of a picture with itself, so a slab is widened by a
+/// pixel to take in what spills over, and its solid part narrowed by one to leave out what is blended with clear.
+std::vector<Slab> slabsOf(const Bitmap& bitmap) {
+    const int width = bitmap.width, height = bitmap.height;
+    const auto alpha = [&](int x, int y) {
+        return bitmap.at(std::clamp(x, 0, width - 1), std::clamp(y, 0, height - 1)).a;
+    };
+    const int count = std::clamp(width / narrowestSlab, 1, mostSlabs);
+    const Vec2 size{width, height};
+    // Rows count from the top, and shares from the bottom.
+    const auto share = [&](int x, int rowsFromTop) {
+        return Vec2{static_cast<float>(x), size.y - static_cast<float>(rowsFromTop)} / size;
+    };
+
+    std::vector<Slab> slabs;
+    std::size_t lastSlabRuns = 0;
+    for (int i = 0; i < count; ++i) {
+        const int left = width * i / count, right = width * (i + 1) / count;
+        // Of the pixels in and beside the slab: the first and last columns that are not clear, the runs of rows that
+        // are not, from their top to below their bottom, and the longest run of rows that are wholly opaque.
+        int firstColumn = right, lastColumn = left - 1;
+        std::vector<std::pair<int, int>> runs;
+        int solidFrom = 0, solidTo = -1, solidRun = 0;
+        for (int y = 0; y < height; ++y) {
+            bool solid = true, inked = false;
+            for (int x = left - 1; x <= right; ++x) {
+                const std::uint8_t a = alpha(x, y);
+                solid = solid && a == 255;
+                if (a > 0)
+                    inked = true, firstColumn = std::min(firstColumn, x), lastColumn = std::max(lastColumn, x);
+            }
+            if (inked && !runs.empty() && y - 1 - runs.back().second < narrowestGap)
+                runs.back().second = std::min(y + 2, height);
+            else if (inked)
+                runs.emplace_back(std::max(y - 1, 0), std::min(y + 2, height));
+            if (!solid)
+                solidRun = y + 1;
+            else if (y - solidRun > solidTo - solidFrom)
+                solidFrom = solidRun, solidTo = y;
+        }
+        if (runs.empty())
+            continue;
+        while (runs.size() > mostRuns) {
+            std::size_t narrowest = 0;
+            for (std::size_t run = 1; run + 1 < runs.size(); ++run)
+                if (runs[run + 1].first - runs[run].second < runs[narrowest + 1].first - runs[narrowest].second)
+                    narrowest = run;
+            runs[narrowest].second = runs[narrowest + 1].second;
+            runs.erase(runs.begin() + static_cast<std::ptrdiff_t>(narrowest) + 1);
+        }
+
+        const int from = std::max(firstColumn - 1, left), to = std::min(lastColumn + 2, right);
+        const Box solid = solidTo < solidFrom ? Box{}
+                                              : Box{share(left, solidTo == height - 1 ? height : solidTo),
+                                                    share(right, solidFrom == 0 ? 0 : solidFrom + 1)};
+        // A slab of one run that goes on from the last one, just as high, widens it.
+        const Box first{share(from, runs[0].second), share(to, runs[0].first)};
+        if (runs.size() == 1 && lastSlabRuns == 1) {
+            Slab& last = slabs.back();
+            if (last.painted.max.x == first.min.x && last.painted.min.y == first.min.y &&
+                last.painted.max.y == first.max.y && last.solid.min.y == solid.min.y &&
+                last.solid.max.y == solid.max.y) {
+                last.painted.max.x = first.max.x, last.solid.max.x = solid.max.x;
+                continue;
+            }
+        }
+        for (const auto& [top, bottom] : runs) {
+            Slab& slab = slabs.emplace_back(Slab{{share(from, bottom), share(to, top)}, {}});
+            if (solidFrom >= top && solidTo < bottom)
+                slab.solid = solid;
+        }
+        lastSlabRuns = runs.size();
+    }
+    return slabs;
+}
+
+/// Of the boxes that span solid parts of slabs side by side.
+Box largestSolid(std::span<const Slab> slabs) {
+    const auto area = [](const Box& box) { return box.empty() ? 0 : box.size().x * box.size().y; };
+    Box largest;
+    for (std::size_t first = 0; first < slabs.size(); ++first) {
+        Box box = slabs[first].solid;
+        for (std::size_t next = first + 1; !box.empty(); ++next) {
+            if (area(box) > area(largest))
+                largest = box;
+            if (next == slabs.size() || slabs[next].solid.min.x != box.max.x)
+                break;
+            box = {{box.min.x, std::max(box.min.y, slabs[next].solid.min.y)},
+                   {slabs[next].solid.max.x, std::min(box.max.y, slabs[next].solid.max.y)}};
+        }
+    }
+    return largest;
+}
+
 } // namespace
 
 void Atlas::beginFrame(Vec2 screenSize) {
@@ -110,9 +211,16 @@ Patch Atlas::picture(const Artwork& art, float scale) {
     const float drawnSide = side * scale / baseScale;
     const int level = drawnSide <= smallSide ? finest : std::min(coarsest + (drawnSide <= mediumSide ? 1 : 0), finest);
     const glm::ivec2 pixels{glm::max(glm::round(size * baseScale * std::exp2(static_cast<float>(level) / 2)), 1.0f)};
-    const Patch patch = store(art.rasterise(pixels.x, pixels.y), drawnSide <= mediumSide ? Use::small : Use::large);
-    rasters[art.index].push_back({level, patch});
-    return patch;
+    const Bitmap bitmap = art.rasterise(pixels.x, pixels.y);
+    Raster& raster = rasters[art.index].emplace_back(
+        Raster{level, store(bitmap, drawnSide <= mediumSide ? Use::small : Use::large), slabsOf(bitmap)});
+    raster.patch.opaque = raster.slabs.size() == 1 && raster.slabs[0].solid == whole;
+    raster.patch.slabs = raster.slabs;
+    raster.patch.painted = 0;
+    for (const Slab& slab : raster.slabs)
+        raster.patch.painted += slab.painted.size().x * slab.painted.size().y;
+    raster.patch.solid = largestSolid(raster.slabs);
+    return raster.patch;
 }
 
 const Atlas::Letter& Atlas::letter(char32_t letter, Weight weight, bool outline, float pixels) {

@@ -4,11 +4,18 @@
 #include "engine/render/picture.hpp"
 #include "engine/render/skyline.hpp"
 
+#include <span>
 #include <unordered_map>
 
 namespace cinder {
 
 class Target;
+
+/// An upright band of a picture, in shares of it from its bottom left, outside which its pixels come out clear once
+/// filtered, and within `solid` of which they come out opaque.
+struct Slab {
+    Box painted, solid;
+};
 
 /// A part of a page of the atlas.
 struct Patch {
@@ -16,6 +23,11 @@ struct Patch {
 
     int page = anyPage;
     Box onPage; ///< `min` is the bottom left of what it holds, and so has the greater y.
+    /// What of it is painted, side by side; none for all of it. Good for as long as the patch.
+    std::span<const Slab> slabs;
+    float painted = 1;   ///< The share of it that the slabs take.
+    Box solid;           ///< The largest upright box within which it is opaque, in shares of it.
+    bool opaque = false; ///< Every pixel of it.
 };
 
 /// Rasterises pictures and letters when they are first drawn at a size, and packs them into a few large pages.
@@ -51,6 +63,7 @@ private:
     struct Raster {
         int level; ///< Its scale is `baseScale`, times the square root of 2 to this power.
         Patch patch;
+        std::vector<Slab> slabs;
     };
 
     void reset(float scale);

@@ -67,7 +67,7 @@ void BitmapTarget::draw(glm::ivec2 size, Pixel background, const Mesh& mesh) {
             return mesh.vertices[batch.firstVertex + mesh.indices[batch.firstIndex + i]];
         };
         for (int i = 0; i < batch.indexCount; i += 3)
-            fill(pages[batch.page], corner(i), corner(i + 1), corner(i + 2));
+            fill(pages[std::max(batch.page, 0)], corner(i), corner(i + 1), corner(i + 2));
     }
 }
 

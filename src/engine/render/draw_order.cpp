@@ -24,6 +24,7 @@ void DrawOrder::drawScene(Painter& painter, const Object& root, const std::optio
     std::sort(overlays.begin(), overlays.end());
     for (const Entry& overlay : overlays) {
         const Painter::Saved saved{painter};
+        painter.drawing = &overlay.component->object();
         static_cast<const Drawable*>(overlay.component)->draw(painter);
     }
 }
@@ -81,6 +82,7 @@ void DrawOrder::drawFrom(std::size_t first, Painter& painter) {
         const Painter::Saved saved{painter};
         if (entries[i].role == Role::drawable) {
             painter.enter(Transform::of(component.object().pose()));
+            painter.drawing = &component.object();
             static_cast<const Drawable&>(component).draw(painter);
         } else {
             const auto& group = static_cast<const Group&>(component);

@@ -2,6 +2,8 @@
 
 #include "engine/scene/pose.hpp"
 
+#include <span>
+
 namespace cinder {
 
 /// An upright rectangle.
@@ -25,6 +27,18 @@ struct Box {
     Box including(Vec2 point) const { return {glm::min(min, point), glm::max(max, point)}; }
     Box grown(Vec2 by) const { return {min - by, max + by}; }
 };
+
+/// Whether the points go round an upright rectangle, corner after corner.
+inline bool isUprightRectangle(std::span<const Vec2> points) {
+    if (points.size() != 4)
+        return false;
+    for (std::size_t i = 0; i < 4; ++i) {
+        const Vec2 a = points[i], b = points[(i + 1) % 4], c = points[(i + 2) % 4];
+        if ((a.x == b.x) == (a.y == b.y) || (a.x == b.x) == (b.x == c.x))
+            return false;
+    }
+    return true;
+}
 
 /// Takes points from one space into another. `outer * inner` applies `inner` first.
 struct Transform {

@@ -12,6 +12,25 @@ namespace {
 constexpr Box whole{{0, 0}, {1, 1}};
 /// Tiles of fewer pixels than this would be countless, and could not be told apart.
 constexpr float smallestTile = 2;
+/// Of the pieces of a wide band, in pixels.
+constexpr float bandPiece = 128;
+
+/// Whether leaving out the clear part of a picture drawn over that many pixels saves more than its slabs cost in
+/// triangles, each about as much as this many pixels.
+constexpr float pixelsForATriangle = 512;
+bool worthSlabs(const Patch& patch, float pixels) {
+    return (1 - patch.painted) * pixels > pixelsForATriangle * 2 * static_cast<float>(patch.slabs.size());
+}
+
+/// Whether it is an upright rectangle, corner after corner, once taken to the screen.
+bool isUpright(std::span<const Corner> corners, const Transform& transform = {}) {
+    if (corners.size() != 4)
+        return false;
+    std::array<Vec2, 4> at;
+    for (std::size_t i = 0; i < 4; ++i)
+        at[i] = transform(corners[i].position);
+    return isUprightRectangle(at);
+}
 
 Colour clear(Colour colour) {
     return {colour.r, colour.g, colour.b, 0};
@@ -37,6 +56,17 @@ void forEachStrip(Convex rest, int axis, Visit visit) {
         if (!strip.empty())
             visit(strip);
     }
+}
+
+/// The part of a polygon whose picture lies within the box.
+Convex within(Convex polygon, const Box& box) {
+    if (box.empty())
+        return {};
+    for (const int axis : {0, 1}) {
+        polygon.cutBelow(&Corner::inPicture, axis, box.min[axis]);
+        polygon = polygon.cutBelow(&Corner::inPicture, axis, box.max[axis]);
+    }
+    return polygon;
 }
 
 } // namespace
@@ -82,8 +112,25 @@ void Painter::tiledPolygon(std::span<const Corner> corners, Picture picture, Vec
         return;
     shape.keepWithin(visible());
     const Patch patch = patchFor(picture, pictureSize);
+    // Only what is painted of each tile is filled, where the tile is an upright rectangle on the screen. Any other
+    // may stretch its picture unevenly, which its triangles would follow differently once cut; and turned, the sides
+    // of the slabs would not meet exactly.
     forEachStrip(shape, 0, [&](const Convex& column) {
-        forEachStrip(column, 1, [&](Convex& cell) { fan(patch, cell.corners()); });
+        forEachStrip(column, 1, [&](Convex& cell) {
+            if (!worthSlabs(patch, tile.x * tile.y) || !isUpright(cell.corners(), state.transform)) {
+                Convex solid = within(cell, patch.solid);
+                const bool covers = !solid.empty() && isUpright(solid.corners(), state.transform);
+                return fan(patch, cell.corners(), covers ? solid.bounds(&Corner::position) : Box{});
+            }
+            for (const Slab& slab : patch.slabs) {
+                Convex piece = within(cell, slab.painted);
+                if (piece.empty())
+                    continue;
+                Convex solid = within(piece, slab.solid);
+                const bool covers = !solid.empty() && isUpright(solid.corners(), state.transform);
+                fan(patch, piece.corners(), covers ? solid.bounds(&Corner::position) : Box{});
+            }
+        });
     });
 }
 
@@ -117,6 +164,7 @@ void Painter::line(Vec2 from, Vec2 to, float pixels, Colour colour) {
 }
 
 void Painter::text(std::span<const Glyph> glyphs, const TextStyle& style) {
+    pictureName = "letters";
     const float scale = state.transform.scale().y;
     const bool level = state.transform.x.y == 0 && state.transform.y.x == 0 && scale > 0;
     const auto write = [&](const Glyph& glyph, bool outline, Colour colour) {
@@ -136,6 +184,7 @@ void Painter::text(std::span<const Glyph> glyphs, const TextStyle& style) {
 }
 
 Patch Painter::patchFor(Picture picture, Vec2 drawnSize) {
+    pictureName = picture.name();
     if (!picture)
         return atlas.white();
     // What is stretched far along one side, such as a beam, has little detail that way.
@@ -144,23 +193,72 @@ Patch Painter::patchFor(Picture picture, Vec2 drawnSize) {
 }
 
 void Painter::quad(const Patch& patch, const Box& box, const Box& part, Colour colour) {
-    std::array<Corner, 4> corners{{{box.min, part.min, colour},
-                                   {{box.max.x, box.min.y}, {part.max.x, part.min.y}, colour},
-                                   {box.max, part.max, colour},
-                                   {{box.min.x, box.max.y}, {part.min.x, part.max.y}, colour}}};
-    fan(patch, corners);
+    const auto at = [&](Vec2 share) { return box.at((share - part.min) / part.size()); };
+    if (!worthSlabs(patch, std::abs(state.transform.determinant() * box.size().x * box.size().y)) || part.empty()) {
+        std::array<Corner, 4> corners{{{at(part.min), part.min, colour},
+                                       {at({part.max.x, part.min.y}), {part.max.x, part.min.y}, colour},
+                                       {at(part.max), part.max, colour},
+                                       {at({part.min.x, part.max.y}), {part.min.x, part.max.y}, colour}}};
+        const Box solid = part.within(patch.solid);
+        return fan(patch, corners, solid.empty() ? Box{} : Box{at(solid.min), at(solid.max)});
+    }
+    // Only what is painted of the picture is filled. Where two slabs meet, each takes the other's ends into its own
+    // side: turned, two edges along one line that end in different places would not meet exactly.
+    std::array<Box, 32> pieces;
+    const std::size_t count = std::min(patch.slabs.size(), pieces.size());
+    for (std::size_t i = 0; i < count; ++i)
+        pieces[i] = part.within(patch.slabs[i].painted);
+    for (std::size_t i = 0; i < count; ++i) {
+        const Box& piece = pieces[i];
+        if (piece.empty())
+            continue;
+        std::array<Corner, 16> corners;
+        std::size_t used = 0;
+        const auto corner = [&](float x, float y) {
+            if (used < corners.size())
+                corners[used++] = {at({x, y}), {x, y}, colour};
+        };
+        // Up the right side, or down the left.
+        const auto side = [&](float x, bool right) {
+            std::array<float, 12> ends;
+            std::size_t found = 0;
+            for (std::size_t other = 0; other < count; ++other)
+                if (const Box& them = pieces[other]; !them.empty() && (right ? them.min.x : them.max.x) == x)
+                    for (const float y : {them.min.y, them.max.y})
+                        if (y > piece.min.y && y < piece.max.y && found < ends.size())
+                            ends[found++] = y;
+            std::sort(ends.begin(), ends.begin() + static_cast<std::ptrdiff_t>(found));
+            if (!right)
+                std::reverse(ends.begin(), ends.begin() + static_cast<std::ptrdiff_t>(found));
+            for (std::size_t end = 0; end < found; ++end)
+                if (end == 0 || ends[end] != ends[end - 1])
+                    corner(x, ends[end]);
+        };
+        corner(piece.min.x, piece.min.y);
+        corner(piece.max.x, piece.min.y);
+        side(piece.max.x, true);
+        corner(piece.max.x, piece.max.y);
+        corner(piece.min.x, piece.max.y);
+        side(piece.min.x, false);
+        const Box solid = part.within(patch.slabs[i].solid);
+        fan(patch, std::span{corners.data(), used}, solid.empty() ? Box{} : Box{at(solid.min), at(solid.max)},
+            used > 4);
+    }
 }
 
-void Painter::fan(const Patch& patch, std::span<Corner> corners) {
+void Painter::fan(const Patch& patch, std::span<Corner> corners, Box cover, bool aroundCentre) {
     for (Corner& corner : corners)
         corner.position = state.transform(corner.position);
-    addClipped(patch, corners);
+    // Turned, a box covers less than the upright box around it.
+    const bool upright = state.transform.x.y == 0 && state.transform.y.x == 0;
+    addClipped(patch, corners, upright && !cover.empty() ? state.transform(cover) : Box{}, aroundCentre);
 }
 
-void Painter::addClipped(const Patch& patch, std::span<const Corner> corners) {
+void Painter::addClipped(const Patch& patch, std::span<const Corner> corners, Box cover, bool aroundCentre) {
+    cover = cover.within(state.clip);
     const auto unclipped = [&](const Corner& corner) { return state.clip.contains(corner.position); };
     if (std::ranges::all_of(corners, unclipped))
-        return add(patch, corners);
+        return add(patch, corners, cover, aroundCentre);
     Convex shape{corners};
     if (!state.clip.overlaps(shape.bounds(&Corner::position)))
         return;
@@ -168,26 +266,72 @@ void Painter::addClipped(const Patch& patch, std::span<const Corner> corners) {
     // A corner that is not a number is outside every box, however it is cut.
     if (std::ranges::all_of(shape.corners(),
                             [](const Corner& c) { return std::isfinite(c.position.x + c.position.y); }))
-        add(patch, shape.corners());
+        add(patch, shape.corners(), cover, aroundCentre);
 }
 
-void Painter::add(const Patch& patch, std::span<const Corner> corners) {
+void Painter::add(const Patch& patch, std::span<const Corner> corners, Box cover, bool aroundCentre) {
     const auto count = static_cast<int>(corners.size());
     if (count < 3)
         return;
-    if (mesh.batches.empty() || (patch.page != Patch::anyPage && patch.page != mesh.batches.back().page))
-        mesh.batches.push_back({std::max(patch.page, 0), mesh.vertices.size(), mesh.indices.size()});
-
-    Mesh::Batch& batch = mesh.batches.back();
-    for (const Corner& corner : corners)
+    // A wide band of plain colour goes in pieces, so that what hides a part of it can leave that part out.
+    if (patch.page == Patch::anyPage && isUpright(corners)) {
+        const Box box = Convex{corners}.bounds(&Corner::position);
+        const auto colourAt = [&](float y) {
+            return std::ranges::find(corners, y, [](const Corner& corner) { return corner.position.y; })->colour;
+        };
+        const bool level = std::ranges::all_of(
+            corners, [&](const Corner& corner) { return corner.colour == colourAt(corner.position.y); });
+        if (level && box.size().x > 2 * bandPiece) {
+            const Colour bottom = colourAt(box.min.y), top = colourAt(box.max.y);
+            for (float left = box.min.x; left < box.max.x;) {
+                const float right = std::min(box.max.x, (std::floor(left / bandPiece) + 1) * bandPiece);
+                add(patch,
+                    std::array<Corner, 4>{{{{left, box.min.y}, {}, bottom},
+                                           {{right, box.min.y}, {}, bottom},
+                                           {{right, box.max.y}, {}, top},
+                                           {{left, box.max.y}, {}, top}}},
+                    {}, false);
+                left = right;
+            }
+            return;
+        }
+    }
+    const bool opaque = !state.additive && std::ranges::all_of(corners, [&](const Corner& corner) {
+        return (corner.colour * state.tint).a >= 1;
+    });
+    const std::size_t first = mesh.vertices.size();
+    const auto vertex = [&](const Corner& corner) {
         mesh.vertices.push_back({{corner.position.x, screenHeight - corner.position.y},
                                  patch.onPage.at(glm::clamp(corner.inPicture, 0.0f, 1.0f)),
                                  premultiplied(corner.colour * state.tint, state.additive)});
-    for (int i = 2; i < count; ++i)
-        for (const int corner : {0, i - 1, i})
-            mesh.indices.push_back(batch.vertexCount + corner);
-    batch.vertexCount += count;
-    batch.indexCount += 3 * (count - 2);
+    };
+    if (aroundCentre) {
+        Corner centre{Vec2{0}, Vec2{0}, Colour{0, 0, 0, 0}};
+        for (const Corner& corner : corners) {
+            centre.position += corner.position / static_cast<float>(count);
+            centre.inPicture += corner.inPicture / static_cast<float>(count);
+        }
+        centre.colour = corners[0].colour;
+        vertex(centre);
+    }
+    for (const Corner& corner : corners)
+        vertex(corner);
+    if (opaque && (patch.opaque || patch.page == Patch::anyPage) && isUpright(corners))
+        cover = Convex{corners}.bounds(&Corner::position);
+    if (!opaque)
+        cover = {};
+    else if (!cover.empty())
+        cover = {{cover.min.x, screenHeight - cover.max.y}, {cover.max.x, screenHeight - cover.min.y}};
+    mesh.polygons.push_back({patch.page, first, count + (aroundCentre ? 1 : 0), cover, aroundCentre,
+                             opaque && patch.page == Patch::anyPage});
+
+    if (naming) {
+        std::string& name = naming->emplace_back();
+        if (drawing && drawing->parent())
+            name.append(drawing->parent()->name()).append("/");
+        name.append(drawing ? drawing->name() : "").append(" ");
+        name.append(patch.page == Patch::anyPage ? "plain" : pictureName);
+    }
 }
 
 } // namespace cinder

@@ -33,19 +33,24 @@ public:
     /// Puts the state back at the end of its scope.
     class Saved {
     public:
-        explicit Saved(Painter& of) : painter(of), state(of.state) {}
+        explicit Saved(Painter& of) : painter(of), state(of.state), drawing(of.drawing) {}
         Saved(const Saved&) = delete;
         Saved& operator=(const Saved&) = delete;
-        ~Saved() { painter.state = state; }
+        ~Saved() { painter.state = state, painter.drawing = drawing; }
 
     private:
         Painter& painter;
         State state;
+        const Object* drawing;
     };
 
     Painter(Atlas& atlas, Mesh& into, Box screen);
 
     State state;
+    const Object* drawing = nullptr; ///< Whose drawable is painting.
+    /// If set, has a line for each polygon of the mesh: "Parent/Object picture", where plain colour is "plain" and text
+    /// is "letters".
+    std::vector<std::string>* naming = nullptr;
 
     /// Goes into a space that is given in the present one.
     void enter(const Transform& inner) { state.transform = state.transform * inner; }
@@ -78,15 +83,19 @@ public:
 
 private:
     Patch patchFor(Picture picture, Vec2 drawnSize);
-    void fan(const Patch& patch, std::span<Corner> corners);
+    /// `cover` is a box of the polygon that it paints opaque, if it is. A polygon with corners in the middle of its
+    /// sides, where it meets several others, is cut into triangles around its centre: those from a corner would run
+    /// along a side, and leave a sliver between it and its neighbours.
+    void fan(const Patch& patch, std::span<Corner> corners, Box cover = {}, bool aroundCentre = false);
     void quad(const Patch& patch, const Box& box, const Box& part, Colour colour);
-    /// These take corners in screen space.
-    void addClipped(const Patch& patch, std::span<const Corner> corners);
-    void add(const Patch& patch, std::span<const Corner> corners);
+    /// These take corners and covers in screen space.
+    void addClipped(const Patch& patch, std::span<const Corner> corners, Box cover = {}, bool aroundCentre = false);
+    void add(const Patch& patch, std::span<const Corner> corners, Box cover, bool aroundCentre);
 
     Atlas& atlas;
     Mesh& mesh;
     float screenHeight;
+    std::string_view pictureName; ///< Of the last picture asked for.
 };
 
 } // namespace cinder

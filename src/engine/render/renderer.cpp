@@ -2,6 +2,7 @@
 
 #include "engine/render/camera.hpp"
 #include "engine/render/draw_order.hpp"
+#include "engine/render/fill_count.hpp"
 #include "engine/render/painter.hpp"
 #include "engine/render/screen.hpp"
 #include "engine/scene/world.hpp"
@@ -62,6 +63,8 @@ void Renderer::draw() {
     mesh.clear();
 
     Painter painter{atlas, mesh, screen.box()};
+    std::vector<std::string> names;
+    painter.naming = counting && counting->detailed ? &names : nullptr;
     world.get<DrawOrder>().drawScene(painter, world.root(), camera ? std::optional{camera->view()} : std::nullopt);
     if (outlines && camera) {
         painter.enter(camera->view());
@@ -70,6 +73,9 @@ void Renderer::draw() {
             if (component->live())
                 component->guarded([&] { component->drawMarks(marks); });
     }
+    mesh.finish(screen.size);
+    if (counting)
+        counting->add(mesh, names);
     target.draw(glm::ivec2{screen.size}, opaque(camera ? camera->background : Camera::defaultBackground), mesh);
 }
 

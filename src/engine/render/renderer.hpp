@@ -5,6 +5,8 @@
 
 namespace cinder {
 
+struct FillCount;
+
 /// Draws a world's frames on a target, at the size of its `Screen`. A world that has none pays nothing for pictures.
 class Renderer {
 public:
@@ -17,7 +19,8 @@ public:
     /// Of the last frame.
     std::size_t drawCalls() const { return mesh.batches.size(); }
 
-    bool outlines = false; ///< Also draws colliders and the components' editing marks.
+    bool outlines = false;         ///< Also draws colliders and the components' editing marks.
+    FillCount* counting = nullptr; ///< Adds up the pixels that each frame fills, if set.
 
 private:
     struct SceneWatch;

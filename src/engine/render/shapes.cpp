@@ -29,6 +29,7 @@ void Shape::loaded() {
     if (!colours.empty() && colours.size() != points.size())
         throw ContentError{"colours: expected one for each point"};
     bounds = boundsOf(points);
+    upright = isUprightRectangle(points);
     if (signedArea(points) < 0) {
         std::ranges::reverse(points);
         std::ranges::reverse(colours);
@@ -45,8 +46,12 @@ void Shape::draw(Painter& painter) const {
     const auto corner = [&](std::size_t i) {
         return Corner{points[i], points[i] / tile, colours.empty() ? colour : colour * colours[i]};
     };
-    for (const auto& [a, b, c] : triangles)
-        painter.tiledPolygon(std::array{corner(a), corner(b), corner(c)}, picture, tile);
+    // An upright rectangle, such as a band of sky, is drawn whole: the renderer leaves out what such a band hides.
+    if (upright)
+        painter.tiledPolygon(std::array{corner(0), corner(1), corner(2), corner(3)}, picture, tile);
+    else
+        for (const auto& [a, b, c] : triangles)
+            painter.tiledPolygon(std::array{corner(a), corner(b), corner(c)}, picture, tile);
     if (!picture)
         for (std::size_t i = 0; i < points.size(); ++i)
             painter.feather(corner(i), corner((i + 1) % points.size()));

@@ -15,6 +15,7 @@ private:
     std::vector<Vec2> points; ///< Counter-clockwise, once loaded.
     std::vector<Colour> colours;
     Box bounds;
+    bool upright = false;
     mutable std::vector<std::array<int, 3>> triangles; ///< Worked out when it is first seen.
 };
 

@@ -1,35 +1,8 @@
 #pragma once
 
-#include "engine/base/math.hpp"
-#include "engine/render/bitmap.hpp"
+#include "engine/render/mesh.hpp"
 
 namespace cinder {
-
-/// One frame's triangles, in pixels from the top left corner.
-struct Mesh {
-    struct Vertex {
-        Vec2 position;
-        Vec2 onPage; ///< From 0 to 1.
-        Pixel colour;
-    };
-    /// One draw call: a run of triangles that take their pixels from the same page. Its indices count from its own
-    /// first vertex.
-    struct Batch {
-        int page;
-        std::size_t firstVertex, firstIndex;
-        int vertexCount = 0, indexCount = 0;
-    };
-
-    std::vector<Vertex> vertices;
-    std::vector<int> indices;
-    std::vector<Batch> batches;
-
-    void clear() {
-        vertices.clear();
-        indices.clear();
-        batches.clear();
-    }
-};
 
 /// Where frames end up: a window, or a bitmap. It holds the pages of the atlas.
 class Target {

@@ -65,9 +65,15 @@ public:
         constexpr int stride = sizeof(Mesh::Vertex);
         for (const Mesh::Batch& batch : mesh.batches) {
             const Mesh::Vertex& first = mesh.vertices[batch.firstVertex];
-            SDL_RenderGeometryRaw(renderer, pages[batch.page].get(), &first.position.x, stride,
-                                  reinterpret_cast<const SDL_Color*>(&first.colour), stride, &first.onPage.x, stride,
-                                  batch.vertexCount, &mesh.indices[batch.firstIndex], batch.indexCount, sizeof(int));
+            const bool plain = batch.page < 0;
+            if (plain)
+                SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+            SDL_RenderGeometryRaw(renderer, plain ? nullptr : pages[batch.page].get(), &first.position.x, stride,
+                                  reinterpret_cast<const SDL_Color*>(&first.colour), stride,
+                                  plain ? nullptr : &first.onPage.x, stride, batch.vertexCount,
+                                  &mesh.indices[batch.firstIndex], batch.indexCount, sizeof(int));
+            if (plain)
+                SDL_SetRenderDrawBlendMode(renderer, premultipliedBlending());
         }
         spare.clear();
     }

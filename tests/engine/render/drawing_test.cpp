@@ -1,6 +1,7 @@
 #include "engine/render/artwork.hpp"
 #include "engine/render/bitmap_target.hpp"
 #include "engine/render/camera.hpp"
+#include "engine/render/fill_count.hpp"
 #include "engine/render/render_kinds.hpp"
 #include "engine/render/renderer.hpp"
 #include "engine/render/screen.hpp"
@@ -160,6 +161,73 @@ TEST_F(Drawing, OnlyWhatIsSeenIsKeptAndThePagesAreBounded) {
     EXPECT_LE(most, 4);
     load("");
     EXPECT_EQ(target.pageCount(), 1);
+}
+
+TEST_F(Drawing, TheFillIsCountedOnTheScreenOnlyAndByWhatDrewIt) {
+    FillCount count{.detailed = true};
+    renderer.counting = &count;
+    load(R"(thing({ "Shape", points = { {-1, -1}, {-1, 1}, {1, 1}, {1, -1} } }, { name = "Whole" }),
+            thing({ "Shape", points = { {-1, -1}, {-1, 1}, {1, 1}, {1, -1} } }, { name = "Half", position = { 4, 0 } }),
+            { name = "Far", children = { thing({ "Sprite", picture = "test/flag", size = { 2, 2 } }, { name = "Flag" }) } })");
+    // At 25 pixels to a unit a square of 2 units fills 2,500 pixels, and the sprite's box as many.
+    EXPECT_NEAR(count.pixels, 6250, 1);
+    EXPECT_NEAR(count.byDrawing["Whole plain"], 2500, 1);
+    EXPECT_NEAR(count.byDrawing["Half plain"], 1250, 1);
+    EXPECT_NEAR(count.byDrawing["Far/Flag test/flag"], 2500, 1);
+}
+
+TEST_F(Drawing, WhatALaterOpaqueShapeHidesIsNotFilledAndNothingElseChanges) {
+    const auto band = R"(thing({ "Shape", points = { {-4, -4}, {4, -4}, {4, 4}, {-4, 4} },
+                                colours = { "#000080", "#000080", "#0000ff", "#0000ff" } }, { name = "Band" }))";
+    load(band);
+    const Pixel high = at(0, 3), low = at(0, 0.1f);
+
+    FillCount count;
+    renderer.counting = &count;
+    const struct {
+        std::string objects;
+        double pixels;
+    } cases[] = {
+        {R"(thing { "Shape", points = { {-0.8, -0.8}, {0.8, -0.8}, {0.8, 0.8}, {-0.8, 0.8} }, colour = "#ff0000" },
+            square("#00ff00", 1))",
+         2500},
+        {R"(square("#ff0000", 0), thing { "Shape", points = { {-1, -1}, {1, -1}, {1, 1}, {-1, 1} }, colour = "#00ff0080", order = 1 })",
+         5000},
+        {R"(square("#ff0000", 1), square("#00ff00", 0))", 5000},
+        // The band is cut a pixel below the ground's top.
+        {fmt::format(
+             R"({}, thing {{ "Shape", points = {{ {{-4, -4}}, {{4, -4}}, {{4, 0}}, {{-4, 0}} }}, colour = "#00ff00", order = 1 }})",
+             band),
+         40200},
+        {fmt::format(
+             R"({}, thing({{ "Sprite", picture = "test/flag", size = {{ 8, 4 }}, order = 1 }}, {{ position = {{ 0, -4 }} }}))",
+             band),
+         40200},
+    };
+    for (const auto& [objects, pixels] : cases) {
+        count = {};
+        load(objects);
+        EXPECT_NEAR(count.pixels, pixels, 1) << objects;
+    }
+    EXPECT_EQ(at(0, 3), high);
+    EXPECT_EQ(at(0, 0.1f), low);
+}
+
+TEST_F(Drawing, APictureFillsLittleMoreThanWhatIsPaintedOfItAndTurnedStillMeetsItself) {
+    FillCount filled;
+    renderer.counting = &filled;
+    load(R"(thing({ "Sprite", picture = "test/veil" }, { name = "Veil", scale = 7 }))");
+    // Half of its box is clear.
+    EXPECT_LT(filled.pixels, 0.7 * 168 * 168);
+    for (const float degrees : {0.0f, 33.0f, 90.0f, 151.0f}) {
+        object("Veil").setRotation(degrees);
+        draw();
+        // Over black, half a white: a pixel filled twice would be lighter, one left out black.
+        EXPECT_EQ(count([](Pixel pixel) { return pixel.r > 129; }), 0) << degrees;
+        for (const Vec2 inside : {Vec2{0, 0}, Vec2{0, 1.5f}, Vec2{-2, -2}, Vec2{2, -2}, Vec2{1.1f, -0.4f}})
+            EXPECT_NEAR(at(Transform::turning(degrees)(inside).x, Transform::turning(degrees)(inside).y).r, 128, 1)
+                << degrees;
+    }
 }
 
 TEST_F(Drawing, ALayerGoesAlongWithItsShareOfTheCamera) {

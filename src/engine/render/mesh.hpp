@@ -1,0 +1,51 @@
+#pragma once
+
+#include "engine/render/bitmap.hpp"
+#include "engine/render/geometry.hpp"
+
+namespace cinder {
+
+/// One frame's triangles, in pixels from the top left corner.
+struct Mesh {
+    struct Vertex {
+        Vec2 position;
+        Vec2 onPage; ///< From 0 to 1.
+        Pixel colour;
+    };
+    /// One draw call: a run of triangles that take their pixels from the same page. Its indices count from its own
+    /// first vertex.
+    struct Batch {
+        int page; ///< -1 for plain colour that hides what is behind it: no picture, and no blending, fill faster.
+        std::size_t firstVertex, firstIndex;
+        int vertexCount = 0, indexCount = 0;
+    };
+
+    /// A convex polygon as it was painted, before `finish`.
+    struct Polygon {
+        int page; ///< Or -1, for any page.
+        std::size_t firstVertex;
+        int vertexCount;
+        Box cover;                 ///< Within which it paints every pixel opaque, if not empty.
+        bool aroundCentre = false; ///< Its first vertex is its centre, and the others go round it.
+        bool plain = false;        ///< Of opaque plain colour.
+    };
+
+    std::vector<Vertex> vertices;
+    std::vector<int> indices;
+    std::vector<Batch> batches;
+    std::vector<Polygon> polygons;
+
+    void clear() {
+        vertices.clear();
+        indices.clear();
+        batches.clear();
+        polygons.clear();
+    }
+
+    /// Leaves out what later polygons cover, and batches the rest. Covers are kept for a screen of that size.
+    void finish(Vec2 screenSize);
+    /// In pixels.
+    double areaOf(const Polygon& polygon) const;
+};
+
+} // namespace cinder
