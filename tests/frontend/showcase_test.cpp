@@ -28,6 +28,23 @@ TEST(Showcase, TheGarageStepsThroughItsCarsAndStopsAtTheEnds) {
     EXPECT_TRUE(stage.canTap("Play"));
 }
 
+TEST(Showcase, OnlyTheChosenCarSaysChosen) {
+    MenuStage stage;
+    stage.prefs().set(saved::chosenCar, 2);
+    stage.openMenu();
+    stage.go("Texnik", MenuStage::transition);
+    EXPECT_TRUE(stage.shows("Car1/choose"));
+    EXPECT_FALSE(stage.shows("Car1/chosen"));
+    stage.go("Next car", 0.05);
+    EXPECT_TRUE(stage.shows("Car2/chosen"));
+    EXPECT_FALSE(stage.shows("Car2/choose"));
+
+    stage.go("Previous car", 0.05);
+    stage.go("Car1", MenuStage::transition);
+    stage.go("Texnik", MenuStage::transition);
+    EXPECT_TRUE(stage.shows("Car1/chosen")) << "choosing another car moves the word";
+}
+
 TEST(Showcase, OnlyTheChosenHeroSaysChosen) {
     MenuStage stage;
     stage.prefs().set(saved::heroes[4].owned);

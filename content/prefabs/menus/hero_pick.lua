@@ -68,7 +68,7 @@ local function heroes()
   }
 end
 
-local function car_page(number, car, tick)
+local function car_page(number, car, tick, labels)
   return w.box {
     name = "Page" .. number, active = number == 1,
     w.box {
@@ -77,21 +77,37 @@ local function car_page(number, car, tick)
     },
     w.label { text = car.name, font = 44, at = { -470, -232 }, size = { 260, 64 } },
     w.button {
-      name = "Car" .. number, text = words.choose, at = { 470, -232 }, size = { 260, 92 }, sound = false,
+      name = "Car" .. number, at = { 470, -232 }, size = { 260, 92 }, sound = false,
       components = { { "SelectCharacterCAR", playercarIndex = number }, going_home },
       on_press = { { call = "Select", kind = "SelectCharacterCAR" }, go_home },
-      tick,
+      labels.select, labels.chosen, tick,
     },
   }
 end
 
+-- The chosen car's button says "Chosen", as the chosen hero's card does; showing a car's tick swaps the words on every
+-- page.
+local function car_labels()
+  local function label(name, active)
+    return w.label { name = name, text = words[name], font = 36, active = active, at = { 0, 4 }, margin = { 14, 8 } }
+  end
+  return { select = label("choose", true), chosen = label("chosen", false) }
+end
+
 local function cars()
-  local pages, ticks = {}, {}
+  local pages, ticks, labels = {}, {}, {}
+  for number in ipairs(garage) do labels[number] = car_labels() end
   for number, car in ipairs(garage) do
+    local swaps = {}
+    for other, own in ipairs(labels) do
+      table.insert(swaps, { [other == number and "hide" or "show"] = ref(own.select) })
+      table.insert(swaps, { [other == number and "show" or "hide"] = ref(own.chosen) })
+    end
     local tick = w.icon {
       name = "Mark", icon = "tick", colour = w.colours.gold, size = 64, anchor = "top_right", at = { 18, 24 },
+      components = { { "WhenShown", calls = swaps } },
     }
-    pages[number], ticks[number] = car_page(number, car, tick), ref(tick)
+    pages[number], ticks[number] = car_page(number, car, tick, labels[number]), ref(tick)
   end
   local function arrow(name, icon, step)
     return w.round_button {
