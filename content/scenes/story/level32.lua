@@ -36,7 +36,7 @@ return kit.mission {
 
   -- Pickling: the carriage crosses the acid bath, and the far side is waiting.
   kit.sign { at = 128, kind = "pit" }, kit.lift { at = 136, to = 162, width = 8, once = "ONPLATROM0" },
-  kit.ambush { at = 143, foes.plasma_gunner(170), foes.kneeling_gunner(174), foes.sentry_robot(179) },
+  kit.ambush { at = 143, foes.rifleman(170), foes.kneeling_gunner(174), foes.sentry_robot(179) },
   kit.gun { "Compactxm8", at = 172 },
 
   -- Welding, and the paint shop, out of which the striders walk.
@@ -46,7 +46,7 @@ return kit.mission {
   kit.ambush { at = 224, foes.roof_gunner { on = paint_shop, at = 246 }, foes.hook_fighter() },
 
   -- Arming: a raised floor with the missile racks.
-  kit.ambush { at = 268, dropped(foes.missile_robot, 294), dropped(foes.sentry_robot, 286) },
+  kit.ambush { at = 268, dropped(foes.strider_robot, 294), dropped(foes.sentry_robot, 286) },
   kit.grenades(300), kit.saw { at = 314, to = 326, speed = 5 },
   kit.gun { "P2000", at = 342 }, kit.gun { "Compactxm8", at = 350 },
 
@@ -62,4 +62,6 @@ return kit.mission {
       },
     },
   },
+  -- The zone lets go when its key falls; the line stays shut while the other juggernaut still walks.
+  kit.barrier { at = 412, key = first },
 }

@@ -41,7 +41,7 @@ return kit.mission {
   -- The high tip, and the jump off its end.
   kit.ambush { at = 396, foes.missile_helicopter { at = 440, from = "right", health = 1600, attack = 32 } },
   battery(454), kit.salvo { 500, 508, 516, 524, when = 458, kind = "FlyRaceta07" },
-  kit.ambush { at = 496, foes.strider_robot(538), foes.sentry_robot(546), foes.missile_robot(554) },
+  kit.ambush { at = 496, foes.strider_robot(538), foes.sentry_robot(546), foes.sentry_robot(554) },
   kit.fuel_drum(549),
 
   -- The weighbridge is held by a flak tank, and a car that stands still is found by the rockets.

@@ -6,7 +6,7 @@ local foes, ground = kit.foes, kit.ground
 local gallery = kit.platform { at = 122, width = 16, height = 4 }
 local bus_bar = kit.platform { at = 258, width = 12, height = 8, hanging = true }
 local control_room = kit.building { at = 392, width = 36, height = 10, blank = true }
-local chief = foes.missile_robot { at = 404, from = "doorway" }
+local chief = foes.juggernaut { at = 404, from = "doorway", health = 800 }
 local last_gunner = foes.plasma_gunner { at = 396, from = "doorway" }
 
 local function at_door(foe, x) return foe { at = x, from = "doorway" } end
@@ -61,7 +61,7 @@ return kit.mission {
   kit.ambush { at = 322, foes.sentry_robot { at = 344, from = "above" }, foes.strider_robot() },
   kit.gun { "P2000", at = 348 }, kit.gun { "Compactxm8", at = 360 },
 
-  -- The control room: its doors stay open, and gunners keep coming out of them.
+  -- The control room: its doors stay open, gunners keep coming out of them, and the last out is a juggernaut.
   control_room, kit.platform { at = 386, width = 8, height = 4 },
   kit.combat_zone {
     at = 366, kind = "AICANVAS9", key = chief,
@@ -71,8 +71,8 @@ return kit.mission {
       {
         kit.after { delay = 3, at_door(foes.plasma_gunner, 378), last_gunner },
         kit.phase {
-          of = last_gunner, chief, at_door(foes.plasma_gunner, 396), at_door(foes.sentry_robot, 378),
-          kit.phase { of = chief, left = 0.6, at_door(foes.plasma_gunner, 378), at_door(foes.plasma_gunner, 396) },
+          of = last_gunner, chief, at_door(foes.sentry_robot, 378),
+          kit.phase { of = chief, left = 0.5, at_door(foes.plasma_gunner, 396) },
         },
       },
     },
