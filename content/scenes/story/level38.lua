@@ -1,5 +1,5 @@
--- Cinderfront: through the burning works and the last lorry-load of the Legion to the furnace, in front of which the
--- Marshal's rolling fortress takes its stand.
+-- Cinderfront: through the burning works, up the skip hoist and over the charging floor, down to the forecourt of
+-- the furnace, where the Marshal's rolling fortress halts, digs in and lets out its guard.
 local finale = require "prefabs.story.finale"
 local kit = require "prefabs.kit"
 local order = require "prefabs.order"
@@ -9,14 +9,14 @@ local works = require "prefabs.works"
 local foes, ground = kit.foes, kit.ground
 
 local burning_shed = kit.building { at = 62, width = 16, height = 9, blank = true }
-local rearguard = foes.missile_tank { at = 193, from = "right", attack = 36, crew = { foes.tank_gunner() } }
-local fortress = foes.fortress { at = 362, from = "right", attack = 40 }
-local first_escort = foes.missile_robot { at = 349, from = "above" }
-local second_escort = foes.juggernaut { at = 350, from = "above" }
+local fortress = foes.fortress { at = 400, from = "right", attack = 40 }
+
+--- Out of the fortress's side hatch, above its tracks.
+local function hatch(foe) return foe { at = { 397, 4 }, from = "doorway" } end
 
 --- The furnace towers behind the last fight, dimmed so that the fighters stand out against it.
 local furnace = {
-  name = "Furnace", position = { 357, 0 }, scale = 1.45,
+  name = "Furnace", position = { 395, 0 }, scale = 1.45,
   components = { { "Group", order = order.scenery + 3, colour = "#a87870" } },
   children = {
     story.furnace(0), story.smoking_chimney(0, 1), story.smoking_chimney(0, 2), story.smoking_chimney(0, 3),
@@ -26,12 +26,14 @@ local furnace = {
 return kit.mission {
   number = 38, theme = kit.themes.factory.burning, music = "music/boss",
   name = { "Cinderfront", "Огненный рубеж", "Frente de ceniza", "Aschefront", "Frente de cinzas" },
-  ground = { ground.flat(96), ground.bridge(24), ground.flat(290) },
+  ground = { ground.flat(96), ground.bridge(24), ground.flat(60), ground.step_up(9), ground.flat(90),
+    ground.step_down(9), ground.flat(176) },
   landmarks = {
-    { "shot_up_hull", 26 }, { "slag_ladle", 126 }, { "slag_ladle", 240 }, { "shot_up_hull", 288 },
-    { "slag_ladle", 302 },
+    { "shot_up_hull", 26 }, { "slag_ladle", 126 }, { "slag_ladle", 214 }, { "shot_up_hull", 288 },
+    { "slag_ladle", 330 },
   },
-  works.stack { at = 140, height = 20 }, furnace, kit.blaze { at = 26, up = 3 }, kit.blaze { at = 288, up = 3 },
+  works.stack { at = 150, height = 20 }, works.stack { at = 246, height = 18 }, furnace,
+  kit.blaze { at = 26, up = 3 }, kit.blaze { at = 288, up = 3 },
 
   -- The works are coming down.
   burning_shed, kit.blaze { on = burning_shed, size = 2 }, kit.door { at = 62, when = 32, foes.strider_robot() },
@@ -41,44 +43,43 @@ return kit.mission {
   kit.ambush { at = 98, foes.kneeling_gunner(124), foes.plasma_gunner(129) },
   kit.gun { "Compactxm8", at = 134 }, kit.grenades(146),
 
-  -- The last lorry.
-  kit.platform { at = 166, width = 8, height = 4 }, kit.barrel(180),
-  kit.combat_zone {
-    at = 154, kind = "AICANVAS11", key = rearguard,
-    groups = {
-      { kit.van {
-        at = 184, kind = "GoFurg1", foes.rifleman(), foes.guard(), foes.grenadier(), {}, foes.rifleman(), {},
-        foes.commando(), {}, foes.guard(), {}, foes.hook_fighter(),
-      } },
-      { kit.bombing_run { 176 } }, {}, { kit.bombing_run { 162 } }, {}, {},
-      { foes.strider_robot { at = 158, from = "above" } },
-      { rearguard, kit.gun { "Compactxm8", at = 160 } },
-    },
-  },
+  -- The skip hoist: a slow ride up to the charging floor, in view of everyone on it.
+  kit.sign { at = 158, kind = "arrow" },
+  kit.lift { at = 164, to = 176, rise = 9, width = 7, speed = 3, once = "ONPLATROM3" },
+  kit.ambush { at = 162, foes.kneeling_gunner(196), foes.sniper { at = 214 } },
 
-  -- The causeway: the Legion's last helicopter comes down, and its crew fight on.
-  kit.crash { foes.helicopter { asleep = true }, from = 290, to = 250, when = 214,
-    arrival = { kit.after { delay = 0.8, foes.commando(257), foes.heavy_gunner(261) } } },
+  -- The charging floor, high over the yard: cover, a barrel by each robot, and the air watching.
+  kit.cover { at = 190, kind = "steel_crate" }, kit.barrel(221), kit.barrel(251),
+  kit.ambush { at = 186, foes.missile_robot(224), foes.rifleman(232) },
+  kit.air_raid { when = 204 },
+  kit.ambush { at = 214, foes.strider_robot { at = 248, from = "above" }, foes.grenadier(256),
+    foes.scout_helicopter { at = 244, from = "right" } },
+  kit.gun { "Compactxm8", at = 240 }, kit.grenades(262),
+
+  -- Down on the causeway the Legion's last helicopter comes down, and its crew fight on.
+  kit.crash { foes.helicopter { asleep = true }, from = 330, to = 300, when = 276,
+    arrival = { kit.after { delay = 0.8, foes.commando(307), foes.heavy_gunner(311) } } },
   kit.set_off {
-    at = 250, kit.toppling { "flood_light", at = 266 }, kit.toppling { "flood_light", at = 272 },
-    kit.toppling { "hopper", at = 278, to = "left" },
+    at = 292, kit.toppling { "flood_light", at = 316 }, kit.toppling { "hopper", at = 322, to = "left" },
   },
-  kit.grenades(276), kit.gun { "P2000", at = 306 }, kit.gun { "Compactxm8", at = 314 },
+  kit.gun { "P2000", at = 344 }, kit.gun { "Compactxm8", at = 352 },
 
-  -- The fortress. Twice it puts its power into a force field while an escort fights for it, and at the last it calls
-  -- rockets down.
-  kit.cover { at = 328, kind = "steel_crate" }, kit.platform { at = 342, width = 8, height = 4 },
+  -- The forecourt. The fortress rolls up from the furnace and halts; from then on the fight is the hero's gantry
+  -- against its guns, and each time it is hurt the Marshal sends out more: his guard by the hatch, then the air,
+  -- then the last of the robots.
+  kit.platform { at = 374, width = 8, height = 4 }, kit.platform { at = 368, width = 6, height = 8 },
+  kit.cover { at = 382, kind = "steel_crate" }, kit.barrel(388),
   kit.combat_zone {
-    at = 322, width = 50, key = fortress,
+    at = 360, width = 50, key = fortress,
     groups = { {
       kit.announce { heading = words.marshals_own, caption = words.fortress }, fortress,
-      kit.phase { of = fortress, left = 0.75, works.shield_up { over = fortress, ceases_fire = true, first_escort },
-        foes.para_rifleman(330) },
-      kit.phase { of = fortress, left = 0.5, works.shield_up { over = fortress, ceases_fire = true, second_escort },
-        kit.gun { "Compactxm8", at = 328 } },
-      kit.phase { of = fortress, left = 0.3, kit.salvo { 326, 333, 340, 347 }, foes.para_rifleman(348) },
-      kit.phase { of = fortress, left = 0.12, kit.bombing_run { 346, 337, 328 } },
+      kit.after { delay = 3, hatch(foes.guard), kit.after { delay = 2.5, hatch(foes.commando) } },
+      kit.phase { of = fortress, left = 0.75, hatch(foes.missile_robot), kit.bombing_run { 386, 378, 370 } },
+      kit.phase { of = fortress, left = 0.5, foes.scout_helicopter { at = 382, from = "right" },
+        foes.para_rocketeer(380), kit.gun { "Compactxm8", at = 364 } },
+      kit.phase { of = fortress, left = 0.25, foes.juggernaut { at = 388, from = "above", health = 800 },
+        kit.salvo { 368, 374, 380 } },
     } },
   },
-  finale { at = 376 },
+  finale { at = 414 },
 }
