@@ -9,14 +9,14 @@ local works = require "prefabs.works"
 local foes, ground = kit.foes, kit.ground
 
 local burning_shed = kit.building { at = 62, width = 16, height = 9, blank = true }
-local fortress = foes.fortress { at = 400, from = "right", attack = 40 }
+local fortress = foes.fortress { at = 396, from = "right", attack = 40 }
 
 --- Out of the fortress's side hatch, above its tracks.
-local function hatch(foe) return foe { at = { 397, 4 }, from = "doorway" } end
+local function hatch(foe) return foe { at = { 393, 4 }, from = "doorway" } end
 
 --- The furnace towers behind the last fight, dimmed so that the fighters stand out against it.
 local furnace = {
-  name = "Furnace", position = { 395, 0 }, scale = 1.45,
+  name = "Furnace", position = { 391, 0 }, scale = 1.45,
   components = { { "Group", order = order.scenery + 3, colour = "#a87870" } },
   children = {
     story.furnace(0), story.smoking_chimney(0, 1), story.smoking_chimney(0, 2), story.smoking_chimney(0, 3),
@@ -27,7 +27,7 @@ return kit.mission {
   number = 38, theme = kit.themes.factory.burning, music = "music/boss",
   name = { "Cinderfront", "Огненный рубеж", "Frente de ceniza", "Aschefront", "Frente de cinzas" },
   ground = { ground.flat(96), ground.bridge(24), ground.flat(60), ground.step_up(9), ground.flat(90),
-    ground.step_down(9), ground.flat(176) },
+    ground.step_down(9), ground.flat(172) },
   landmarks = {
     { "shot_up_hull", 26 }, { "slag_ladle", 126 }, { "slag_ladle", 214 }, { "shot_up_hull", 288 },
     { "slag_ladle", 330 },
@@ -48,12 +48,12 @@ return kit.mission {
   kit.lift { at = 164, to = 176, rise = 9, width = 7, speed = 3, once = "ONPLATROM3" },
   kit.ambush { at = 162, foes.kneeling_gunner(196), foes.sniper { at = 214 } },
 
-  -- The charging floor, high over the yard: cover, a barrel by each robot, and the air watching.
-  kit.cover { at = 190, kind = "steel_crate" }, kit.barrel(221), kit.barrel(251),
-  kit.ambush { at = 186, foes.missile_robot(224), foes.rifleman(232) },
+  -- The charging floor, high over the yard: a missile robot behind its riflemen, and the air watching.
+  kit.cover { at = 190, kind = "steel_crate" }, kit.barrel(228), kit.barrel(253),
+  kit.ambush { at = 186, foes.missile_robot(222), foes.rifleman(231) },
   kit.air_raid { when = 204 },
-  kit.ambush { at = 214, foes.strider_robot { at = 248, from = "above" }, foes.grenadier(256),
-    foes.scout_helicopter { at = 244, from = "right" } },
+  kit.ambush { at = 214, foes.strider_robot { at = 248, from = "above" }, foes.grenadier(256) },
+  kit.ambush { at = 238, foes.scout_helicopter { at = 262, from = "right" } },
   kit.gun { "Compactxm8", at = 240 }, kit.grenades(262),
 
   -- Down on the causeway the Legion's last helicopter comes down, and its crew fight on.
@@ -67,19 +67,19 @@ return kit.mission {
   -- The forecourt. The fortress rolls up from the furnace and halts; from then on the fight is the hero's gantry
   -- against its guns, and each time it is hurt the Marshal sends out more: his guard by the hatch, then the air,
   -- then the last of the robots.
-  kit.platform { at = 374, width = 8, height = 4 }, kit.platform { at = 368, width = 6, height = 8 },
-  kit.cover { at = 382, kind = "steel_crate" }, kit.barrel(388),
+  kit.platform { at = 376, width = 8, height = 4 }, kit.platform { at = 370, width = 6, height = 8 },
+  kit.cover { at = 383, kind = "steel_crate" },
   kit.combat_zone {
-    at = 360, width = 50, key = fortress,
+    at = 366, width = 40, key = fortress,
     groups = { {
       kit.announce { heading = words.marshals_own, caption = words.fortress }, fortress,
       kit.after { delay = 3, hatch(foes.guard), kit.after { delay = 2.5, hatch(foes.commando) } },
-      kit.phase { of = fortress, left = 0.75, hatch(foes.missile_robot), kit.bombing_run { 386, 378, 370 } },
-      kit.phase { of = fortress, left = 0.5, foes.scout_helicopter { at = 382, from = "right" },
-        foes.para_rocketeer(380), kit.gun { "Compactxm8", at = 364 } },
-      kit.phase { of = fortress, left = 0.25, foes.juggernaut { at = 388, from = "above", health = 800 },
-        kit.salvo { 368, 374, 380 } },
+      kit.phase { of = fortress, left = 0.8, hatch(foes.missile_robot), kit.bombing_run { 386, 378, 370 } },
+      kit.phase { of = fortress, left = 0.55, foes.scout_helicopter { at = 380, from = "right" },
+        foes.para_rocketeer(378), kit.gun { "Compactxm8", at = 368 } },
+      kit.phase { of = fortress, left = 0.3, foes.juggernaut { at = 384, from = "above", health = 600 },
+        kit.salvo { 370, 376, 382 } },
     } },
   },
-  finale { at = 414 },
+  finale { at = 410 },
 }
