@@ -1,5 +1,5 @@
--- Cinderfront: through the burning works, up the skip hoist and over the charging floor, down to the forecourt of
--- the furnace, where the Marshal's rolling fortress halts, digs in and lets out its guard.
+-- Cinderfront: over the slag run, up the skip hoist and across the charging floor, down to the forecourt of the
+-- furnace, where the Marshal's rolling fortress halts, digs in and lets out its guard.
 local finale = require "prefabs.story.finale"
 local kit = require "prefabs.kit"
 local order = require "prefabs.order"
@@ -8,7 +8,6 @@ local words = require "text.works"
 local works = require "prefabs.works"
 local foes, ground = kit.foes, kit.ground
 
-local burning_shed = kit.building { at = 62, width = 16, height = 9, blank = true }
 local fortress = foes.fortress { at = 396, from = "right", attack = 40 }
 
 --- Out of the fortress's side hatch, above its tracks.
@@ -26,7 +25,7 @@ local furnace = {
 return kit.mission {
   number = 38, theme = kit.themes.factory.burning, music = "music/boss",
   name = { "Cinderfront", "Огненный рубеж", "Frente de ceniza", "Aschefront", "Frente de cinzas" },
-  ground = { ground.flat(96), ground.bridge(24), ground.flat(60), ground.step_up(9), ground.flat(90),
+  ground = { ground.flat(70), ground.pit(26, true), ground.flat(84), ground.step_up(9), ground.flat(90),
     ground.step_down(9), ground.flat(172) },
   landmarks = {
     { "shot_up_hull", 26 }, { "slag_ladle", 126 }, { "slag_ladle", 214 }, { "shot_up_hull", 288 },
@@ -35,13 +34,15 @@ return kit.mission {
   works.stack { at = 150, height = 20 }, works.stack { at = 246, height = 18 }, furnace,
   kit.blaze { at = 26, up = 3 }, kit.blaze { at = 288, up = 3 },
 
-  -- The works are coming down.
-  burning_shed, kit.blaze { on = burning_shed, size = 2 }, kit.door { at = 62, when = 32, foes.strider_robot() },
-  kit.set_off { at = 20, kit.toppling { "flood_light", at = 44, to = "left" }, kit.toppling { "hopper", at = 49 } },
-  kit.demolition { at = 84, "storage_tank", "tyres", when = 44 },
-  kit.napalm { at = 108, when = 90 },
-  kit.ambush { at = 98, foes.kneeling_gunner(124), foes.plasma_gunner(129) },
-  kit.gun { "Compactxm8", at = 134 }, kit.grenades(146),
+  -- The slag run: two hanging decks over the melt, and the far bank held by what cannot cross it.
+  kit.sign { at = 62, kind = "pit" },
+  kit.platform { at = 77, width = 6, height = 2, hanging = true },
+  kit.platform { at = 89, width = 6, height = 3, hanging = true },
+  kit.ambush { at = 40, foes.strider_robot(106), foes.kneeling_gunner(112) }, kit.barrel(115),
+  -- Behind the bank the Legion burns what it leaves.
+  kit.demolition { at = 128, "storage_tank", "tyres", when = 104 }, kit.napalm { at = 136, when = 118 },
+  kit.ambush { at = 116, foes.plasma_gunner(146), foes.hook_fighter() },
+  kit.gun { "Compactxm8", at = 134 }, kit.grenades(150),
 
   -- The skip hoist: a slow ride up to the charging floor, in view of everyone on it.
   kit.sign { at = 158, kind = "arrow" },
