@@ -9,7 +9,7 @@ local ore, tanker = works.ore_wagon { at = 145, solid = true }, works.tank_wagon
 local van_a, van_b = works.box_wagon { at = 169, solid = true }, works.box_wagon { at = 183, solid = true }
 local low_ore, van_c = works.ore_wagon { at = 195, solid = true }, works.box_wagon { at = 207, solid = true }
 local engine = works.shunter { at = 221, solid = true }
-local signal_box = kit.building { at = 318, width = 13, height = 9, blank = true }
+local signal_box = kit.building { at = 326, width = 12, height = 7, solid = true }
 local carrier = foes.carrier { at = 294, from = "right", attack = 30, crew = { foes.carrier_grenadier() } }
 local last_off = foes.strider_robot { at = 446, from = "above" }
 local tank = foes.wheeled_tank { at = 446, from = "right", attack = 34, crew = { foes.tank_grenadier() } }
@@ -42,12 +42,13 @@ return kit.mission {
   kit.grenades { on = low_ore },
   kit.ambush { at = 206, foes.scout_helicopter { at = 232, up = 17, from = "right" } },
 
-  -- A carrier patrols the crossing, and holds the barrier by the signal box.
+  -- A carrier patrols the crossing, and holds the barrier by the signal box. The box stands across the line: a strider
+  -- fires through it, and the way to reach him is over its roof.
   kit.gun { "P2000", at = 246 }, kit.gun { "Compactxm8", at = 254 }, kit.cover { at = 264, kind = "barrier" },
   kit.ambush { at = 262, carrier, kit.phase { of = carrier, left = 0.5, foes.hook_fighter(), foes.commando() } },
   kit.barrier { at = 312, key = carrier },
-  signal_box, kit.door { at = 318, when = 300, foes.strider_robot() },
-  kit.ambush { at = 304, foes.roof_gunner { on = signal_box, at = 322 }, foes.strider_robot() },
+  signal_box, kit.platform { at = 315, width = 6, height = 4 },
+  kit.ambush { at = 304, foes.strider_robot { at = 341, health = 500 } },
   kit.ambush { at = 334, foes.kneeling_rifleman(362), foes.bazooka(371), foes.guard { from = "left" } },
   kit.gun { "Compactxm8", at = 380 }, kit.crate { at = 392, kit.grenades() },
 
