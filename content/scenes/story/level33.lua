@@ -2,7 +2,10 @@
 local kit = require "prefabs.kit"
 local foes, ground = kit.foes, kit.ground
 
-local weighbridge_guard = foes.flak_tank { at = 612, from = "right", health = 1400, crew = { foes.tank_gunner() } }
+--- It rolls up with its guns still loading: a driver who closes in at once takes it before its first volley.
+local weighbridge_guard = foes.flak_tank {
+  at = 612, from = "right", health = 1400, brain = { CurAmmo = 0 }, crew = { foes.tank_gunner() },
+}
 local gate_guard = foes.launcher_truck { at = 1068, from = "right", health = 3000, attack = 34 }
 
 --- It opens fire early enough for its rockets to come down on a car at full speed.
