@@ -90,20 +90,8 @@ local function field_wall(side)
     } }
 end
 
---- Calls `found(object, kind)` for every brain on `object` or below it.
-local function each_brain(object, found, owner)
-  owner = object.name and object or owner
-  if object.engaugeDistance then return found(owner, object[1]) end
-  for _, list in ipairs { object, object.components or {}, object.children or {} } do
-    for _, entry in ipairs(list) do
-      if type(entry) == "table" then each_brain(entry, found, owner) end
-    end
-  end
-end
-
---- Brings on the enemy that is listed in it. Until that falls, nothing gets through to the parked boss `over`. With
---- `ceases_fire` its guns are silent meanwhile.
-works.shield_up = piece.helper("shield_up", "over ceases_fire", function(level, o)
+--- Brings on the enemy that is listed in it. Until that falls, nothing gets through to the parked boss `over`.
+works.shield_up = piece.helper("shield_up", "over", function(level, o)
   local boss, escort = level.foes[o.over], level:put(o[1])
   local field = {
     name = "ForceField", position = boss.post,
@@ -116,12 +104,6 @@ works.shield_up = piece.helper("shield_up", "over ceases_fire", function(level, 
       table.insert(raise, { hide = ref(part) })
       table.insert(lower, { show = ref(part) })
     end
-  end
-  if o.ceases_fire then
-    each_brain(boss.object, function(object, kind)
-      table.insert(raise, { switchOff = kind, on = ref(object) })
-      table.insert(lower, { switchOn = kind, on = ref(object) })
-    end)
   end
   field.components = {
     field_rising, parts.sound "arena/shield", parts.when_shown(raise),
