@@ -26,7 +26,7 @@ return kit.mission {
   number = 38, theme = kit.themes.factory.burning, music = "music/boss",
   name = { "Cinderfront", "Огненный рубеж", "Frente de ceniza", "Aschefront", "Frente de cinzas" },
   ground = { ground.flat(70), ground.pit(26, true), ground.flat(84), ground.step_up(9), ground.flat(90),
-    ground.step_down(9), ground.flat(172) },
+    ground.step_down(4), ground.flat(8), ground.step_down(5), ground.flat(164) },
   landmarks = {
     { "shot_up_hull", 26 }, { "slag_ladle", 126 }, { "slag_ladle", 214 }, { "shot_up_hull", 288 },
     { "slag_ladle", 330 },
