@@ -38,10 +38,11 @@ return kit.mission {
   kit.sign { at = 62, kind = "pit" },
   kit.platform { at = 77, width = 6, height = 2, hanging = true },
   kit.platform { at = 89, width = 6, height = 3, hanging = true },
-  kit.ambush { at = 40, foes.strider_robot(106), foes.kneeling_gunner(112) }, kit.barrel(115),
+  kit.ambush { at = 40, foes.strider_robot(110), foes.kneeling_gunner(120), foes.sniper { at = 128 } },
+  kit.barrel(123),
   -- Behind the bank the Legion burns what it leaves.
   kit.demolition { at = 128, "storage_tank", "tyres", when = 104 }, kit.napalm { at = 136, when = 118 },
-  kit.ambush { at = 116, foes.plasma_gunner(146), foes.hook_fighter() },
+  kit.ambush { at = 116, foes.plasma_gunner(146), foes.plasma_gunner(153), foes.hook_fighter() },
   kit.gun { "Compactxm8", at = 134 }, kit.grenades(150),
 
   -- The skip hoist: a slow ride up to the charging floor, in view of everyone on it.
@@ -49,17 +50,18 @@ return kit.mission {
   kit.lift { at = 164, to = 176, rise = 9, width = 7, speed = 3, once = "ONPLATROM3" },
   kit.ambush { at = 162, foes.kneeling_gunner(196), foes.sniper { at = 214 } },
 
-  -- The charging floor, high over the yard: a missile robot behind its riflemen, and the air watching.
+  -- The charging floor, high over the yard: a missile robot at each end, and the air watching.
   kit.cover { at = 190, kind = "steel_crate" }, kit.barrel(228), kit.barrel(253),
   kit.ambush { at = 186, foes.missile_robot(222), foes.rifleman(231) },
   kit.air_raid { when = 204 },
   kit.ambush { at = 214, foes.strider_robot { at = 248, from = "above" }, foes.grenadier(256) },
-  kit.ambush { at = 238, foes.scout_helicopter { at = 262, from = "right" } },
+  kit.ambush { at = 238, foes.scout_helicopter { at = 262, from = "right" }, foes.missile_robot(264) },
   kit.gun { "Compactxm8", at = 240 }, kit.grenades(262),
 
   -- Down on the causeway the Legion's last helicopter comes down, and its crew fight on.
   kit.crash { foes.helicopter { asleep = true }, from = 330, to = 300, when = 276,
-    arrival = { kit.after { delay = 0.8, foes.commando(307), foes.heavy_gunner(311) } } },
+    arrival = { kit.after { delay = 0.8, foes.commando(307), foes.heavy_gunner(311),
+      foes.kneeling_gunner(334) } } },
   kit.set_off {
     at = 292, kit.toppling { "flood_light", at = 316 }, kit.toppling { "hopper", at = 322, to = "left" },
   },
@@ -75,11 +77,12 @@ return kit.mission {
     groups = { {
       kit.announce { heading = words.marshals_own, caption = words.fortress }, fortress,
       kit.after { delay = 3, hatch(foes.guard), kit.after { delay = 2.5, hatch(foes.commando) } },
-      kit.phase { of = fortress, left = 0.8, hatch(foes.missile_robot), kit.bombing_run { 386, 378, 370 } },
-      kit.phase { of = fortress, left = 0.55, foes.scout_helicopter { at = 380, from = "right" },
-        foes.para_rocketeer(378), kit.gun { "Compactxm8", at = 368 } },
-      kit.phase { of = fortress, left = 0.3, foes.juggernaut { at = 384, from = "above", health = 600 },
-        kit.salvo { 370, 376, 382 } },
+      kit.phase { of = fortress, left = 0.8, hatch(foes.missile_robot), hatch(foes.guard),
+        kit.bombing_run { 386, 378, 370 } },
+      kit.phase { of = fortress, left = 0.55, foes.scout_helicopter { at = 380, from = "right" }, hatch(foes.guard),
+        kit.gun { "Compactxm8", at = 368 } },
+      kit.phase { of = fortress, left = 0.3, hatch(foes.strider_robot),
+        foes.sentry_robot { at = 386, from = "above" }, foes.commando { at = 372, from = "above" } },
     } },
   },
   finale { at = 410 },
