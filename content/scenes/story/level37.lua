@@ -59,7 +59,7 @@ return kit.mission {
     groups = { {
       kit.announce { heading = words.last_stand, caption = words.guard },
       kit.phase { of = door_keeper, kit.gun { "Compactxm8", at = 384 }, kit.after {
-        delay = 2, captain, foes.guard { at = 380, from = "door" }, foes.guard { at = 394, from = "door" },
+        delay = 2, captain, foes.guard { at = 394, from = "door" },
       } },
     } },
   },
