@@ -13,7 +13,8 @@ local function runner(side) return foes.zombie_runner { from = side } end
 local drill_rig = kit.platform { at = 232, width = 10 }
 local gantry = kit.platform { at = 346, width = 9, height = 5.5 }
 local laboratory = kit.building { at = 506, width = 18, height = 9, blank = true }
-local warden = foes.missile_robot { at = 510, from = "door" }
+local bench = kit.platform { at = 491, width = 8 }
+local warden = foes.flamer { on = bench, speed = 0 }
 
 return kit.mission {
   number = 24, theme = kit.themes.snow.cave,
@@ -65,16 +66,16 @@ return kit.mission {
     runner "right", foes.flamer() },
   kit.gun { "Compactxm8", at = 462 },
 
-  -- The laboratory that did this, and the machine that guards it.
-  laboratory, kit.platform { at = 491, width = 8 }, kit.barrel(498),
+  -- The laboratory that did this. Its last keeper burns whatever comes up to his bench, and the freezers open
+  -- on both sides of it: the hero has to fight his way to the bench through the dead.
+  laboratory, bench, kit.barrel(503),
   kit.combat_zone {
     at = 470, kind = "AICANVAS6", key = warden,
     groups = {
-      { foes.commando { at = 502, from = "door" }, foes.roof_gunner { on = laboratory, at = 500 }, runner "left",
-        runner "left", risen(486), kit.after { delay = 2.5, runner "right", runner "right", dropping(480) } },
+      { warden, runner "left", runner "left", risen(486), kit.after { delay = 2.5, runner "right", dropping(480) } },
       { frozen(475, foes.zombie_runner()), frozen(485, foes.zombie_runner()), runner "right" },
-      { runner "left", dropping(494), dropping(504) },
-      { dropping(488), risen(482), kit.after { delay = 3, warden, foes.commando(), runner "right" } },
+      { runner "left", dropping(496), dropping(506) },
+      { dropping(488), risen(482), kit.after { delay = 3, runner "left", runner "right", risen(500) } },
     },
   },
   -- The last of them follow him to the daylight.

@@ -13,7 +13,8 @@ local loading_bay = kit.building { at = 228, width = 24, height = 9, blank = tru
 local high_shelf = kit.platform { at = 344, width = 14, height = 6 }
 local lockers = kit.building { at = 404, width = 30, height = 8, blank = true }
 local vault = kit.building { at = 494, width = 26, height = 10, blank = true }
-local prototype = foes.juggernaut()
+local consignment = foes.carrier { crew = { foes.carrier_grenadier() } }
+local forklift = foes.gatling_jeep { health = 1600 }
 
 return kit.mission {
   number = 27, theme = kit.themes.snow.depot,
@@ -36,18 +37,19 @@ return kit.mission {
   kit.gas { at = 138, valve = 132 }, shelf, kit.barrel(162),
   kit.ambush { at = 146, foes.sentry_robot { at = 164, from = "above" } },
   pass.sleeper { on = shelf, at = 154, inside = "crate", when = 138, foes.sentry_robot() },
-  packed(167, nil, 140), packed(172, foes.strider_robot(), 148),
+  packed(167, nil, 140), packed(172, nil, 148),
   kit.crate { at = 180, kit.grenades() }, kit.gun { "Compactxm8", at = 186 },
 
-  -- The loading bay: a whole consignment, and its escort.
-  loading_bay, kit.barrel(218),
+  -- The loading bay: a consignment wakes crate by crate all round the hero, and the jeep that came to fetch it
+  -- pulls up at the dock. The stacked crates are the only cover, and some of them are not crates.
+  loading_bay, kit.crates { at = 204, stack = { 1, 2, 1 } }, kit.barrel(218), kit.stop_marker(228),
   kit.combat_zone {
-    at = 194, kind = "AICANVAS7", key = foes.strider_robot { at = 234, from = "door" },
+    at = 194, kind = "AICANVAS7", key = forklift,
     groups = {
-      { packed(213), packed(223), foes.guard(), foes.roof_gunner { on = loading_bay, at = 220 } },
-      { foes.sentry_robot { at = 227, from = "door" }, foes.commando() },
-      { packed(206, foes.strider_robot()), foes.sentry_robot(), foes.grenadier { at = 224, from = "above" } },
-      { foes.sentry_robot { at = 212, from = "above" } },
+      { packed(213), packed(223), foes.guard() },
+      { packed(199), packed(233), foes.commando { from = "left" } },
+      { packed(209), packed(228), foes.grenadier() },
+      { forklift, kit.phase { of = forklift, left = 0.5, packed(236) } },
     },
   },
   kit.gun { "Compactxm8", at = 250 },
@@ -57,27 +59,30 @@ return kit.mission {
   packed(315, nil, 290), packed(327, nil, 296), high_shelf, kit.crates { at = 333, stack = { 1 } },
   kit.ambush { at = 316, foes.sniper { on = high_shelf, at = 340 }, foes.kneeling_gunner(338),
     foes.roof_gunner { on = high_shelf, at = 347 } },
-  packed(350, foes.strider_robot(), 328),
+  packed(350, nil, 328),
   kit.gate { at = 362, plate = 356 },
   kit.ambush { at = 354, foes.hook_fighter { at = 335, from = "above" } },
   kit.crate { at = 372, kit.grenades() }, kit.gun { "Compactxm8", at = 378 },
 
   -- Three lockers in a row, and a crate at his back.
   lockers, kit.door { at = 395, when = 378, foes.sentry_robot() },
-  kit.door { at = 404, when = 384, foes.strider_robot() }, kit.door { at = 413, when = 390, foes.missile_robot() },
+  kit.door { at = 404, when = 384, foes.hook_fighter() }, kit.door { at = 413, when = 390, foes.sentry_robot() },
   packed(384, nil, 388), packed(426, nil, 404), packed(434, nil, 410),
-  kit.ambush { at = 412, foes.sentry_robot { at = 420, from = "above" }, foes.strider_robot() },
+  kit.ambush { at = 412, foes.sentry_robot { at = 420, from = "above" }, foes.guard() },
   kit.gun { "Compactxm8", at = 452 },
 
-  -- The vault, and what the rest was packed around.
-  vault, kit.fan { at = 486, up = 7.5, size = 0.7 }, kit.platform { at = 476, width = 8 }, kit.barrel(486),
+  -- The vault, and what the rest was packed around: a carrier, which starts up and rolls out to the loading line
+  -- while the vault's robot doors open one by one behind it. The deck by the door is above its guns.
+  vault, kit.fan { at = 486, up = 7.5, size = 0.7 }, kit.platform { at = 476, width = 8 }, kit.barrel(470),
+  kit.stop_marker(488),
+  kit.door { at = 484, when = 462, foes.sentry_robot() }, kit.door { at = 500, when = 470, foes.sentry_robot() },
   kit.combat_zone {
-    at = 460, kind = "AICANVAS6", key = prototype,
+    at = 460, kind = "AICANVAS6", key = consignment,
     groups = {
-      { packed(480), packed(490), foes.roof_gunner { on = vault, at = 484 } },
-      { packed(470, foes.strider_robot()), foes.missile_robot(), foes.sentry_robot() },
-      { foes.sentry_robot { at = 478, from = "above" }, foes.strider_robot(), kit.gun { "Compactxm8", at = 466 } },
-      { kit.after { delay = 2.5, prototype } },
+      { packed(466), packed(480) },
+      { foes.commando { from = "left" }, foes.guard { from = "left" } },
+      { foes.sentry_robot { at = 476, from = "above" }, kit.gun { "Compactxm8", at = 464 } },
+      { consignment, kit.phase { of = consignment, left = 0.5, packed(472), foes.sentry_robot { from = "left" } } },
     },
   },
 }

@@ -44,16 +44,17 @@ return kit.mission {
   kit.ambush { at = 232, foes.kneeling_gunner(254), foes.bazooka(259), foes.para_rocketeer(263) },
   kit.gun { "Compactxm8", at = 264 }, kit.crate { at = 270, kit.grenades() },
 
-  -- The turbine hall.
-  turbine_hall, kit.platform { at = 296, width = 9 }, kit.barrel(304), pass.sluice { at = 282, height = 12 },
+  -- The turbine hall, where a wheeled tank comes along the floor and digs in under the sluice. Its shells go under
+  -- the deck, so the deck is where to fight it from, with the spray in his face and robots out of the hall.
+  turbine_hall, kit.platform { at = 296, width = 9 }, kit.barrel(284), pass.sluice { at = 282, height = 12 },
+  kit.stop_marker(300),
   kit.combat_zone {
-    at = 276, kind = "AICANVAS7", key = foes.missile_robot { at = 316, from = "door" },
+    at = 276, kind = "AICANVAS7", key = foes.wheeled_tank(),
     groups = {
-      { foes.roof_gunner { on = turbine_hall, at = 305 }, foes.sentry_robot { at = 309, from = "door" },
-        foes.commando() },
-      { foes.hook_fighter { from = "left" }, foes.heavy_gunner(), foes.grenadier { at = 300, from = "above" } },
-      { foes.flamer { from = "left" }, foes.rocketeer(), foes.strider_robot { at = 309, from = "door" } },
-      { foes.sentry_robot(), foes.hook_fighter(), foes.commando { at = 294, from = "above" } },
+      { foes.sentry_robot { at = 309, from = "door" }, foes.commando() },
+      { foes.hook_fighter { from = "left" }, foes.heavy_gunner() },
+      { foes.flamer { from = "left" } },
+      { foes.sentry_robot { at = 316, from = "door" }, foes.commando { from = "left" } },
     },
   },
   kit.gun { "Compactxm8", at = 328 },
