@@ -53,14 +53,15 @@ return kit.mission {
   kit.ambush { at = 374, crest_gun(403), foes.heavy_gunner(399), foes.grenadier(407) },
   kit.gun { "Compactxm8", at = 420 },
 
-  -- The border post.
+  -- The border post, where the rule of the dunes is turned about: a mortar on the fort's roof drops its bombs into
+  -- the hollow before the gate, so the place to be is up on the parapet, level with the guns.
   parapet, fort, kit.cover { at = 444, kind = "sandbags" }, kit.fuel_drum(455),
   kit.combat_zone {
     at = 434, kind = "AICANVAS4", key = foes.technical { at = 468, from = "right" },
     groups = {
-      { foes.roof_gunner { on = fort, at = 468 }, crest_gun(463), foes.heavy_gunner { at = 474, from = "door" } },
-      { foes.commando { at = 437, from = "below" } },
-      { foes.heavy_gunner(), foes.grenadier(), foes.sniper { on = parapet } },
+      { foes.mortar_crew { on = fort, at = 472 }, crest_gun(463), foes.kneeling_gunner(452) },
+      { foes.commando { at = 437, from = "below" }, foes.hook_fighter { at = 446, from = "below" } },
+      { foes.heavy_gunner(), foes.sniper { on = parapet } },
     },
   },
 }

@@ -8,6 +8,7 @@ local pump_house = kit.building { at = 186, width = 16, height = 8, blank = true
 local far_gantry = kit.platform { at = 324, width = 10, height = 4 }
 local manifold = kit.platform { at = 368, width = 10, height = 4 }
 local station = kit.building { at = 459, width = 16, height = 9, blank = true }
+local pump_deck = kit.platform { at = 436, width = 9, height = 4 }
 local foreman = foes.heavy_gunner()
 local pickup = foes.gas_pickup { at = 455, from = "right" }
 
@@ -43,7 +44,7 @@ return kit.mission {
 
   -- The sump, where old joints burst as the hero comes by.
   kit.gun { "Remington", at = 242 }, kit.gas(250), kit.sign { at = 255, kind = "pit" },
-  kit.ambush { at = 256, foes.kneeling_grenadier(280), foes.kneeling_gunner(287) },
+  kit.ambush { at = 256, foes.grenadier(280), foes.kneeling_gunner(287) },
   kit.gas(274), kit.crate { at = 296, kit.grenades() },
 
   -- Two leaks with a cell between them, and flamers at the hero's back while he is in it.
@@ -58,13 +59,14 @@ return kit.mission {
   kit.van { at = 398, kind = "GoFurg5", foes.commando(), foes.rifleman(), foreman },
   kit.barrier { at = 407, key = foreman }, kit.gun { "Compactxm8", at = 412 },
 
-  -- The pumping station and its gas pickup.
-  station, kit.platform { at = 436, width = 9, height = 4 }, kit.fuel_drum(448),
+  -- The pumping station leaks worst of all: the yard is under gas until the valve on the pump deck is shot, and the
+  -- gas pickup drives into the cloud and stays there, where its own canisters add to it.
+  station, pump_deck, kit.fuel_drum(448), kit.gas { at = 446, valve = { at = 433, on = pump_deck } },
   kit.combat_zone {
     at = 422, kind = "AICANVAS4", key = pickup,
     groups = {
-      { foes.flamer { at = 462, from = "door" }, foes.roof_gunner { on = station, at = 454 }, foes.heavy_gunner() },
-      { foes.commando { at = 425, from = "above" } },
+      { foes.flamer(458), foes.kneeling_gunner(464) },
+      { foes.flamer { from = "left" } },
       { foes.heavy_gunner(), pickup, kit.phase { of = pickup, left = 0.6, foes.flamer { from = "left" } } },
     },
   },

@@ -49,7 +49,7 @@ return kit.mission {
   kit.crate { at = 248, kit.grenades() }, kit.sign { at = 260, kind = "pit" },
 
   -- The way up has been mined from end to end.
-  kit.ambush { at = 268, foes.kneeling_gunner(296), foes.kneeling_grenadier(303) },
+  kit.ambush { at = 268, foes.kneeling_gunner(296), foes.grenadier(303) },
   fuse_line(284, 2), kit.gun { "Scar", at = 308 }, trestle, kit.dynamite_box(345),
   kit.ambush { at = 314, foes.sapper(340), foes.sniper { on = trestle }, foes.heavy_gunner(336), foes.bomber(352),
     kit.after { delay = 1.5, foes.commando { at = 320, from = "doorway" } } },

@@ -17,7 +17,7 @@ local groom = foes.heavy_gunner { on = stables, at = 202 }
 local steward = foes.rocketeer { on = rooms, at = 240 }
 local innkeeper = foes.rocketeer { on = hall, at = 274 }
 local driver = foes.rocketeer()
-local treasurer, jeep = foes.rocketeer { on = gallery }, foes.gatling_jeep()
+local treasurer, jeep = foes.rocketeer { on = gallery }, foes.gatling_jeep { at = 366, from = "left" }
 
 return kit.mission {
   number = 15, theme = kit.themes.desert.oasis,
@@ -57,7 +57,7 @@ return kit.mission {
   -- The roof of the hall.
   kit.crate { on = hall, at = 249, kit.grenades() }, kit.gun_crate { "Asval", on = hall, at = 254 },
   kit.ambush { at = 252, innkeeper, foes.sniper { on = turret }, foes.heavy_gunner { on = hall, at = 270 },
-    kit.after { delay = 2, foes.para_rocketeer { on = hall, at = 268 } } },
+    kit.after { delay = 2, foes.para_grenadier { on = hall, at = 268 } } },
   kit.barrier { at = 283, key = innkeeper },
 
   -- Down by the awnings into the inner court, where a van brings the relief.
@@ -67,13 +67,16 @@ return kit.mission {
   kit.barrier { at = 329, key = driver },
 
   -- The treasury.
+  -- The treasurer holds the gallery over the strongroom door. When he falls, the jeep bursts out of the inner court
+  -- behind the hero and parks before the strongroom, between its strong boxes.
   kit.gun_crate { "Compactxm8", at = 336 }, gallery, treasury, kit.platform { at = 352, width = 8, height = 4 },
+  kit.dynamite_box(378),
   kit.combat_zone {
     at = 342, width = 44, kind = "AICANVAS5", key = jeep,
     groups = {
-      { treasurer, foes.guard { at = 378, from = "door" } },
-      { foes.commando { at = 345, from = "above" } },
-      { kit.phase { of = treasurer, kit.after { delay = 2, jeep, foes.roof_gunner { on = treasury } } } },
+      { treasurer, foes.kneeling_gunner(382) },
+      { foes.hook_fighter { from = "left" } },
+      { kit.phase { of = treasurer, kit.after { delay = 2, jeep, foes.guard { from = "left" } } } },
     },
   },
 }

@@ -44,8 +44,7 @@ return kit.mission {
   kit.combat_zone {
     at = 176, width = 44, kind = "AICANVAS3", key = sergeant,
     groups = {
-      { kit.airdrop { at = 204, foes.heavy_gunner(), foes.commando(), foes.rocketeer(), foes.hook_fighter(),
-        foes.commando(), sergeant } },
+      { kit.airdrop { at = 204, foes.heavy_gunner(), foes.commando(), foes.hook_fighter(), sergeant } },
       { foes.scout_helicopter { at = 212, from = "right", up = 10 }, foes.para_grenadier(184),
         kit.after { delay = 4, foes.para_rifleman(182), foes.commando { at = 179, from = "above" } } },
     },
@@ -64,11 +63,13 @@ return kit.mission {
   -- The last bridge has lost its middle.
   kit.sign { at = 355, kind = "pit" },
   kit.ambush { at = 342, foes.kneeling_gunner(366), foes.para_rifleman(328) },
-  kit.paratroopers { at = 372, foes.para_rocketeer(398), foes.para_rifleman(402), foes.para_grenadier(406) },
+  kit.paratroopers { at = 372, foes.para_rifleman(398), foes.para_rifleman(402), foes.para_grenadier(406) },
   kit.gun { "Compactxm8", at = 408 },
 
-  -- The landing ground.
+  -- The landing ground. The hunter comes down to hold it, hovering over the gap between the two decks: up on a
+  -- deck the hero is level with its gun, and the sandbags are the only shelter from its troops.
   kit.platform { at = 438, width = 8, height = 4 }, kit.platform { at = 452, width = 8, height = 4 },
+  kit.cover { at = 429, kind = "sandbags" }, kit.stop_marker(445),
   kit.combat_zone {
     at = 422, kind = "AICANVAS4", key = hunter,
     groups = {
@@ -76,7 +77,7 @@ return kit.mission {
       { foes.para_rifleman(428), foes.commando() },
       { hunter,
         kit.phase { of = hunter, left = 0.9, foes.heavy_gunner { at = 425, from = "above" }, foes.commando() },
-        kit.phase { of = hunter, left = 0.5, foes.para_grenadier(430), foes.para_rocketeer(458) } },
+        kit.phase { of = hunter, left = 0.5, foes.para_grenadier(430), foes.para_rifleman(458) } },
     },
   },
 }

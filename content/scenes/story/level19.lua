@@ -7,6 +7,7 @@ local catwalk = kit.platform { at = 132, width = 12, height = 4 }
 local control_room = kit.building { at = 212, width = 14, height = 8, blank = true }
 local stair = kit.platform { at = 326, width = 8, height = 4 }
 local refinery = kit.building { at = 478, width = 16, height = 9, blank = true }
+local loading_deck = kit.platform { at = 456, width = 9, height = 4 }
 
 return kit.mission {
   number = 19, theme = kit.themes.desert.burning,
@@ -33,14 +34,15 @@ return kit.mission {
   kit.demolition { at = 162, "derrick", "burnt_derrick" },
   kit.gun { "Compactxm8", at = 168 },
 
-  -- The control room, with a jet in the middle of the yard.
+  -- The control room. A tall jet stands between the hero and the gas pickup that guards it, and rockets fall on
+  -- the near side of it: he has to go through the flame in its pause, not wait for it.
   control_room, kit.fire { at = 197, width = 2, every = 5 },
   kit.combat_zone {
     at = 174, kind = "AICANVAS4", key = foes.gas_pickup { at = 208, from = "right" },
     groups = {
-      { foes.flamer { at = 212, from = "door" }, foes.roof_gunner { on = control_room, at = 208 }, foes.rifleman() },
-      { foes.commando { at = 177, from = "above" }, kit.salvo { 180, 186, 192 } },
-      { foes.flamer { from = "left" }, foes.heavy_gunner() },
+      { foes.kneeling_gunner(214), foes.rifleman() },
+      { kit.salvo { 180, 186, 192 }, foes.flamer { from = "left" } },
+      { foes.heavy_gunner(), kit.after { delay = 4, kit.salvo { 184, 190 } } },
     },
   },
   kit.gun { "Ak74", at = 230 },
@@ -59,15 +61,16 @@ return kit.mission {
   kit.salvo { 392, 398, 404, 410, when = 378 },
   kit.napalm(418), kit.gun { "Compactxm8", at = 430 },
 
-  -- The refinery.
-  refinery, kit.platform { at = 456, width = 9, height = 4 }, kit.fuel_drum(468),
+  -- The refinery. Burning oil runs across its yard, and the loading deck is the only ground that stays dry; the
+  -- launcher truck's missiles find him up there, so he has to shoot them down between the flamers' rushes.
+  refinery, loading_deck, kit.fuel_drum(468),
   kit.combat_zone {
     at = 442, kind = "AICANVAS7", key = foes.launcher_truck { at = 476, from = "right", health = 3000 },
     groups = {
-      { foes.flamer { at = 480, from = "door" }, foes.heavy_gunner(), foes.roof_gunner { on = refinery, at = 473 } },
-      { kit.napalm(462), foes.commando { at = 445, from = "above" }, foes.rifleman() },
-      { kit.salvo { 446, 457, 468 }, foes.flamer { from = "left" } },
-      { kit.after { delay = 3, foes.flamer() } },
+      { foes.flamer(466), foes.heavy_gunner() },
+      { kit.napalm(462), foes.kneeling_gunner { on = loading_deck, at = 459 } },
+      { kit.salvo { 446, 468 }, foes.flamer { from = "left" }, foes.rifleman() },
+      { kit.after { delay = 3, kit.napalm(450), foes.flamer { from = "left" } } },
     },
   },
 }

@@ -40,14 +40,16 @@ return kit.mission {
   kit.ambush { at = 212, foes.mortar_crew(240), foes.guard { at = 226, from = "below" }, foes.kneeling_gunner(235) },
   kit.crate { at = 238, kit.grenades() }, kit.gun { "Compactxm8", at = 250 },
 
-  -- The loggers' yard, at the last of the trees.
-  woodshed, kit.cover { at = 272, kind = "sandbags" }, kit.barrel(286),
+  -- The loggers' yard, at the last of the trees. Its timber is stacked into a breastwork half way up, and the jeep
+  -- that comes down the track digs in behind it, so the hero has to take the stack before he can reach the jeep.
+  woodshed, kit.cover { at = 264, kind = "sandbags" }, kit.crates { at = 281, stack = { 1, 2 } }, kit.barrel(290),
+  kit.stop_marker(286),
   kit.combat_zone {
     at = 256, kind = "AICANVAS7", key = foes.gatling_jeep { health = 1400 },
     groups = {
-      { foes.roof_gunner { on = woodshed, at = 290 }, foes.commando(), foes.commando(), foes.rifleman(282) },
-      { foes.heavy_gunner { at = 296, from = "door" }, foes.rifleman(), foes.guard { at = 280, from = "above" } },
-      { foes.grenadier(), foes.bazooka(), foes.commando { at = 278, from = "above" } },
+      { foes.kneeling_grenadier(278), foes.commando(), foes.rifleman() },
+      { foes.heavy_gunner(), foes.guard { from = "left" } },
+      { foes.grenadier(), foes.bazooka(), foes.commando() },
       {},
     },
   },

@@ -36,12 +36,14 @@ return kit.mission {
   kit.paratroopers { at = 172, foes.para_rifleman(207), foes.para_rocketeer(213), foes.para_grenadier(219) },
   kit.gun { "Compactxm8", at = 222 }, kit.crate { at = 230, kit.grenades() },
 
-  -- The halfway house, which a helicopter comes to hold.
+  -- The halfway house, which a helicopter comes to hold: it lets its men down on the roof, where they fire down
+  -- on the yard, and hovers over the deck, which is the one place level with both.
   halfway_house, kit.platform { at = 266, width = 8, height = 4.2 }, kit.barrel(272), kit.stop_marker(264),
   kit.combat_zone {
     at = 240, kind = "AICANVAS3", key = foes.helicopter(),
     groups = {
-      { foes.commando { at = 278, from = "door" }, foes.roof_gunner { on = halfway_house, at = 274 }, foes.rifleman() },
+      { foes.para_rifleman { on = halfway_house, at = 276 }, foes.para_grenadier { on = halfway_house, at = 282 },
+        foes.rifleman() },
       { foes.para_rifleman(254), foes.para_grenadier(270), foes.hook_fighter { from = "left" },
         kit.after { delay = 3, foes.commando(), foes.commando() } },
     },

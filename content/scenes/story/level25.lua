@@ -47,13 +47,14 @@ return kit.mission {
   kit.ambush { at = 198, foes.sniper { on = watchtower }, foes.commando(), foes.commando(), foes.rocketeer(228) },
   kit.crate { at = 236, kit.grenades() }, kit.gun { "Compactxm8", at = 252 },
 
-  -- The middle station calls a lorry, and its tank comes out to fight.
+  -- The middle station calls a lorry, and its tank comes out to fight. The drones come over while the lorry
+  -- unloads, so the deck that is safe from the men is the worst place to stand when they pass.
   middle_station, kit.platform { at = 276, width = 8 }, kit.barrel(288), kit.stop_marker(298),
   kit.combat_zone {
     at = 262, kind = "AICANVASFurg2", key = middle_guard,
     groups = {
-      { foes.roof_gunner { on = middle_station, at = 294 } },
-      { foes.guard { at = 300, from = "door" }, drone_over(285, 1) },
+      { foes.kneeling_gunner(304) },
+      { drone_over(285, 1), kit.after { delay = 4, drone_over(275, 0) } },
       { kit.van { at = 292, kind = "GoFurg4", foes.rifleman(), foes.commando(), foes.grenadier(), foes.rifleman(),
         foes.guard(), foes.heavy_gunner() } },
       { kit.after { delay = 6, middle_guard, foes.hook_fighter { from = "left" } } },
@@ -69,13 +70,13 @@ return kit.mission {
   drone(394), kit.live_wire { at = 424, box = 419 },
   kit.gun { "Compactxm8", at = 448 },
 
-  -- The top station has two tanks in its garage.
-  top_station, kit.platform { at = 480, width = 9 }, kit.stop_marker(494),
+  -- The top station has two tanks in its garage, and a live wire across its yard that arcs until the fuse box by
+  -- the gate is shot: whoever rushes the tanks has to stop for the box first, in the open.
+  top_station, kit.platform { at = 480, width = 9 }, kit.stop_marker(494), kit.live_wire { at = 470, box = 463 },
   kit.combat_zone {
     at = 458, kind = "AICANVAS6", key = top_guard,
     groups = {
-      { foes.roof_gunner { on = top_station, at = 489 }, foes.commando { at = 498, from = "door" }, foes.rocketeer(),
-        foes.rifleman(), drone_over(481, 2) },
+      { foes.rocketeer(), foes.rifleman(), drone_over(481, 2) },
       { foes.flak_tank { health = 2000 } },
       { foes.para_rifleman(490), kit.gun { "P2000", at = 470 } },
       { kit.after { delay = 5, top_guard } },
