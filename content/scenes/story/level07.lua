@@ -11,7 +11,14 @@ local function parked(vehicle, at, rider)
   return vehicle { at = at, speed = 0, health = 800, crew = { rider() } }
 end
 
+--- One that drives out to meet the car and stops across the road at `at`.
+local function arriving(vehicle, at, rider)
+  return vehicle { at = at, from = "right", health = 800, crew = { rider() } }
+end
+
 local function drums(at) return { kit.fuel_drum(at), kit.fuel_drum(at + 3) } end
+local toll_jeep = arriving(foes.jeep, 642, foes.rider_commando)
+local town_truck = arriving(foes.gun_truck, 1122, foes.rider_gunner)
 
 local toll_tower, exit_tower = kit.tower { at = 632, height = 7 }, kit.tower { at = 1128, height = 7 }
 
@@ -46,10 +53,10 @@ return kit.mission {
   kit.ambush { at = 380, buggy(436, foes.rider_grenadier), foes.rifleman(424) },
   kit.sign { at = 448, kind = "danger" }, kit.blaze(470), foes.guard { at = 482, speed = 0 },
 
-  -- The toll gate.
+  -- The toll gate has no drums to shoot: its jeep comes out of the booth to meet the car, under the sniper's eye.
   kit.ambush { at = 516, buggy(570, foes.rider_gunner), foes.guard(582), foes.guard(586) },
-  drums(612), foes.kneeling_gunner(620), toll_tower, foes.sniper { on = toll_tower },
-  kit.barrier { at = 652, key = parked(foes.jeep, 642, foes.rider_commando) },
+  foes.kneeling_gunner(620), toll_tower, foes.sniper { on = toll_tower },
+  kit.ambush { at = 596, toll_jeep }, kit.barrier { at = 652, key = toll_jeep },
 
   -- The humps, with somebody in every dip, and a mob on the river bridge to be bowled over.
   kit.ambush { at = 664, buggy(714, foes.rider_grenadier) },
@@ -59,9 +66,10 @@ return kit.mission {
     foes.hook_fighter(), foes.hook_fighter(), foes.grenadier(), buggy(925, foes.rider_rifleman) },
   kit.sign { at = 934, kind = "danger" }, drums(978), foes.kneeling_gunner(984),
 
-  -- The last roadblock guards the road back into town.
+  -- The last roadblock guards the road back into town: the gun truck backs out of the gate as the car comes off the
+  -- bridge, and a mortar on the gate tower drops its bombs on the jump.
   kit.ambush { at = 990, buggy(1044, foes.rider_commando), foes.grenadier(1036) },
-  drums(1088), foes.kneeling_gunner(1096), foes.grenadier { at = 1104, speed = 0 },
-  exit_tower, foes.sniper { on = exit_tower },
-  kit.barrier { at = 1136, key = parked(foes.gun_truck, 1122, foes.rider_gunner) },
+  foes.kneeling_gunner(1096), foes.grenadier { at = 1104, speed = 0 },
+  exit_tower, foes.mortar_crew { on = exit_tower },
+  kit.ambush { at = 1070, town_truck }, kit.barrier { at = 1136, key = town_truck },
 }

@@ -19,7 +19,7 @@ end
 local function tanker(rider) return foes.tanker { crew = { rider } } end
 
 local rearguard = foes.convoy_carrier { at = 436, speed = 0, health = 3500, crew = { foes.carrier_grenadier() } }
-local leader = foes.convoy_tank { at = 1030, speed = 0, health = 2400, crew = { foes.rider_gunner() } }
+local leader = foes.convoy_tank { from = "right", health = 2400, crew = { foes.rider_gunner() } }
 
 return kit.mission {
   number = 13, theme = kit.themes.desert.highway, driven = true, scenery_gap = 9,
@@ -56,7 +56,7 @@ return kit.mission {
     foes.escort_car(), tanker(foes.rider_grenadier()), tanker(foes.rider_gunner()), tanker(foes.rider_commando()),
   }),
 
-  -- The head of it turns to fight at the depot's gate.
-  kit.fuel_drum(1006), kit.ambush { at = 980, foes.bazooka(1040), foes.heavy_gunner(1020) },
+  -- The head of it turns back from the depot's gate and digs in across the road.
+  kit.ambush { at = 980, foes.bazooka(1040), foes.heavy_gunner(1020), leader }, kit.stop_marker(1030),
   kit.barrier { at = 1044, kind = "Noguns", key = leader },
 }

@@ -3,7 +3,7 @@ local kit = require "prefabs.kit"
 local pass = require "prefabs.pass"
 local foes, ground = kit.foes, kit.ground
 
-local shore_guard = foes.wheeled_tank { at = 392, speed = 0 }
+local shore_guard = foes.wheeled_tank { from = "right" }
 local battery = foes.launcher_truck { at = 706, health = 3000 }
 local rearguard = foes.launcher_truck { at = 1052, health = 3800 }
 
@@ -27,10 +27,10 @@ return kit.mission {
   kit.ambush { at = 150, foes.kneeling_gunner(196), foes.grenadier(192) },
   kit.air_raid { when = 170 },
 
-  -- The first of the wheeled tanks, then a second that bars the way by the trawler.
+  -- The first of the wheeled tanks, then a second that comes down off the shore and digs in by the trawler.
   kit.ambush { at = 226, foes.wheeled_tank() },
   kit.ambush { at = 300, foes.buggy { at = 350, crew = { foes.rider_gunner() } }, foes.rocketeer(362) },
-  kit.fuel_drum(372), kit.ambush { at = 346, shore_guard, foes.bazooka(398) },
+  kit.ambush { at = 346, shore_guard, foes.bazooka(398) }, kit.stop_marker(388),
   kit.barrier { at = 384, key = shore_guard },
 
   -- Open ice. Bombs walk across it, and the jets follow.
@@ -50,6 +50,8 @@ return kit.mission {
   kit.ambush { at = 826, foes.wheeled_tank(), foes.rocketeer(876) },
   kit.air_raid { when = 880, up = 12 },
   kit.ambush { at = 960, foes.bazooka(1006), foes.technical { at = 1016, crew = { foes.rider_grenadier() } } },
-  kit.fuel_drum(1032), kit.ambush { at = 1004, rearguard, foes.para_rocketeer(1040), foes.para_grenadier(1034) },
+  -- The rearguard waits up the far bank, and bombs walk down the shore at whoever slows to aim at it.
+  kit.ambush { at = 1004, rearguard, foes.para_rocketeer(1040), foes.para_grenadier(1034) },
+  kit.bombing_run { 1034, 1022, 1010, when = 996 },
   kit.barrier { at = 1044, key = rearguard },
 }

@@ -4,7 +4,7 @@ local pass = require "prefabs.pass"
 local foes, ground = kit.foes, kit.ground
 
 local first_bend = foes.assault_gun { at = 262, speed = 0 }
-local viaduct_guard = foes.missile_tank { at = 566, speed = 0 }
+local viaduct_guard = foes.missile_tank { from = "right" }
 local tunnel_guard = foes.assault_gun { at = 792, speed = 0 }
 local last_tank = foes.missile_tank { at = 1022, speed = 0, crew = { foes.tank_gunner() } }
 
@@ -27,18 +27,19 @@ return kit.mission {
   kit.fuel_drum(240), kit.ambush { at = 214, first_bend, foes.grenadier(250) },
   kit.barrier { at = 254, key = first_bend },
 
-  -- A missile tank on the next shelf, a jump, and the viaduct with a helicopter over it.
+  -- A missile tank on the next shelf, a jump, and the viaduct, whose guard comes across it to dig in at this end.
   kit.ambush { at = 300, foes.missile_tank(362) }, kit.stop_marker(348),
   kit.journey { foes.lorry(), kind = "GoFurg004", from = 500, to = 410, when = 420, speed = 16 },
   kit.ambush { at = 440, foes.missile_helicopter() }, kit.stop_marker(466),
-  kit.fuel_drum(544), kit.ambush { at = 518, viaduct_guard, foes.para_rocketeer(552) },
+  kit.ambush { at = 518, viaduct_guard, foes.para_rocketeer(552) }, kit.stop_marker(562),
   kit.barrier { at = 558, key = viaduct_guard },
 
-  -- The steep part, under rockets, up to the gun at the tunnel.
+  -- The steep part, under rockets, up to the gun in the tunnel mouth, which has the last of the road ranged.
   kit.salvo { 612, 622, 632, 642, when = 578 },
   kit.ambush { at = 604, foes.assault_gun(660), foes.pursuit_helicopter() },
   kit.ambush { at = 690, foes.missile_helicopter(), foes.bazooka(736) },
-  kit.fuel_drum(768), kit.ambush { at = 744, tunnel_guard, foes.rocketeer(778), foes.kneeling_gunner(774) },
+  kit.salvo { 752, 760, 768, when = 736 },
+  kit.ambush { at = 744, tunnel_guard, foes.rocketeer(778), foes.kneeling_gunner(774) },
   kit.barrier { at = 784, kind = "Noguns", key = tunnel_guard },
 
   -- A dip to breathe in, and the column at the head of the pass.
