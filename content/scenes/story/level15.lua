@@ -68,15 +68,14 @@ return kit.mission {
 
   -- The treasury.
   -- The treasurer holds the gallery over the strongroom door. When he falls, the jeep bursts out of the inner court
-  -- behind the hero and parks before the strongroom, between its strong boxes.
+  -- behind the hero and stops before the strongroom, so that the deck by the gate is where to meet it from.
   kit.gun_crate { "Compactxm8", at = 336 }, gallery, treasury, kit.platform { at = 352, width = 8, height = 4 },
-  kit.dynamite_box(378),
   kit.combat_zone {
     at = 342, width = 44, kind = "AICANVAS5", key = jeep,
     groups = {
       { treasurer, foes.kneeling_gunner(382) },
       { foes.hook_fighter { from = "left" } },
-      { kit.phase { of = treasurer, kit.after { delay = 2, jeep, foes.guard { from = "left" } } } },
+      { kit.phase { of = treasurer, kit.after { delay = 2, jeep } } },
     },
   },
 }

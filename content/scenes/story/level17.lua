@@ -7,7 +7,7 @@ local function chase(foe, when, to, speed, kind)
   return kit.journey { foe, when = when, from = when - 34, to = to, speed = speed, kind = kind }
 end
 
-local first_block = foes.gun_truck { at = 372, speed = 0, crew = { foes.rider_rifleman() } }
+local first_block = foes.gun_truck { at = 372, speed = 0, health = 1000, crew = { foes.rider_rifleman() } }
 local second_block = foes.gas_pickup { at = 716, speed = 0 }
 local last_block = foes.convoy_carrier { at = 1080, speed = 0, health = 3000, crew = { foes.carrier_grenadier() } }
 
@@ -33,7 +33,7 @@ return kit.mission {
   chase(foes.pursuit_helicopter(), 220, 408, 17),
 
   -- A roadblock has to be cleared before those behind catch up.
-  kit.ambush { at = 300, foes.gun_trolley { at = 352, speed = 3 }, foes.chase_pickup { from = "standing", at = 262 } },
+  kit.ambush { at = 300, foes.chase_pickup { from = "standing", at = 262 } },
   kit.barrier { at = 384, key = first_block },
 
   -- The dunes, where only the helicopters can follow.

@@ -77,7 +77,8 @@ return kit.mission {
       { foes.para_rifleman(428), foes.commando() },
       { hunter,
         kit.phase { of = hunter, left = 0.9, foes.heavy_gunner { at = 425, from = "above" }, foes.commando() },
-        kit.phase { of = hunter, left = 0.5, foes.para_grenadier(430), foes.para_rifleman(458) } },
+        kit.phase { of = hunter, left = 0.5, foes.para_grenadier(430), foes.para_rifleman(458) },
+        kit.phase { of = hunter, left = 0.25, foes.commando { from = "left" }, foes.rocketeer { at = 456, from = "above" } } },
     },
   },
 }
