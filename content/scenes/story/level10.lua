@@ -14,6 +14,7 @@ local gatekeeper = foes.heavy_gunner()
 local hammer = foes.tank { at = 408, crew = { foes.tank_gunner() } }
 local anvil = foes.tank { at = 380, from = "left", speed = 7, crew = { foes.tank_grenadier() } }
 local left_stage, right_stage = kit.platform { at = 387, width = 7 }, kit.platform { at = 398, width = 6 }
+local gate_tower = kit.tower { at = 428, height = 9 }
 
 return kit.mission {
   number = 10, theme = kit.themes.old_town.burning, music = "music/boss",
@@ -50,21 +51,25 @@ return kit.mission {
   kit.blaze { at = 368, up = 8, size = 1.3 }, kit.blaze { at = 391, up = 8 }, kit.blaze(328),
   kit.crate { at = 338, kit.grenades() }, kit.gun { "Compactxm8", at = 352 },
 
-  -- The gate. Shells fly low, so the two stages are safe from them, but not from the men on the turrets.
-  left_stage, right_stage, kit.gun { "Compactxm8", on = left_stage }, kit.gun { "P2000", on = right_stage },
+  -- The gate. Shells fly low, so the two stages are safe from them, but not from the man on the gate tower nor
+  -- from the salvos that the tanks call down on the stages to drive him off them.
+  left_stage, right_stage, gate_tower, kit.gun { "Compactxm8", on = left_stage },
+  kit.gun { "P2000", on = right_stage },
   kit.combat_zone {
     at = 372, kind = "AICANVAS00", key = anvil,
     groups = {
-      { foes.commando(), foes.rifleman() }, { foes.grenadier { at = 404, from = "above" } },
+      { foes.commando(), foes.rifleman(), foes.kneeling_gunner(414) },
+      { foes.grenadier { at = 404, from = "above" }, foes.bazooka() },
       { gatekeeper, kit.phase { of = gatekeeper, kit.after { delay = 1.5,
         marren.breach(408), kit.announce { heading = rearguard, caption = hammer_name }, hammer,
-        kit.phase { of = hammer, left = 0.7, foes.commando { from = "left" }, foes.para_rifleman(392),
-          foes.bazooka(420) },
-        -- The salvo drives the hero away from the side that the second tank comes in on.
-        kit.phase { of = hammer, left = 0.25, kit.salvo { 375, 381, 387 }, kit.after { delay = 2.5,
+        kit.phase { of = hammer, left = 0.8, foes.commando { from = "left" }, foes.para_rifleman(392),
+          foes.roof_gunner { on = gate_tower } },
+        -- The salvo drives the hero away from the side that the second tank comes in on, while the first still
+        -- lives: he is caught between the two.
+        kit.phase { of = hammer, left = 0.5, kit.salvo { 375, 381, 387 }, kit.after { delay = 2.5,
           kit.announce { heading = rearguard, caption = anvil_name }, anvil,
           kit.phase { of = anvil, left = 0.7, foes.commando(), foes.para_grenadier(400),
-            foes.grenadier { at = 384, from = "above" } },
+            foes.grenadier { at = 384, from = "above" }, kit.after { delay = 2, kit.salvo { 398, 386, 394 } } },
           kit.phase { of = anvil, left = 0.35, kit.salvo { 410, 402, 394 }, foes.hook_fighter() },
         } },
       } } },
