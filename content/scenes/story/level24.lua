@@ -72,7 +72,8 @@ return kit.mission {
   kit.combat_zone {
     at = 470, kind = "AICANVAS6", key = warden,
     groups = {
-      { warden, runner "left", runner "left", risen(486), kit.after { delay = 2.5, runner "right", dropping(480) } },
+      { warden, runner "left", runner "left", risen(486), kit.after { delay = 2.5, runner "right", dropping(480) },
+        kit.phase { of = warden, left = 0.5, frozen(497, foes.zombie_runner()), runner "left", runner "right" } },
       { frozen(475, foes.zombie_runner()), frozen(485, foes.zombie_runner()), runner "right" },
       { runner "left", dropping(496), dropping(506) },
       { dropping(488), risen(482), kit.after { delay = 3, runner "left", runner "right", risen(500) } },

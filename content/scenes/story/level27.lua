@@ -75,14 +75,16 @@ return kit.mission {
   -- while the vault's robot doors open one by one behind it. The deck by the door is above its guns.
   vault, kit.fan { at = 486, up = 7.5, size = 0.7 }, kit.platform { at = 476, width = 8 }, kit.barrel(470),
   kit.stop_marker(488),
-  kit.door { at = 484, when = 462, foes.sentry_robot() }, kit.door { at = 500, when = 470, foes.sentry_robot() },
+  kit.door { at = 484, when = 462, foes.sentry_robot() }, kit.door { at = 492, when = 468, foes.sentry_robot() },
+  kit.door { at = 500, when = 474, foes.sentry_robot() },
   kit.combat_zone {
     at = 460, kind = "AICANVAS6", key = consignment,
     groups = {
       { packed(466), packed(480) },
       { foes.commando { from = "left" }, foes.guard { from = "left" } },
       { foes.sentry_robot { at = 476, from = "above" }, kit.gun { "Compactxm8", at = 464 } },
-      { consignment, kit.phase { of = consignment, left = 0.5, packed(472), foes.sentry_robot { from = "left" } } },
+      { consignment, kit.phase { of = consignment, left = 0.5, packed(472), foes.sentry_robot { from = "left" },
+        foes.sentry_robot { at = 480, from = "above" } } },
     },
   },
 }

@@ -44,7 +44,7 @@ return kit.mission {
 
   -- A dip to breathe in, and the column at the head of the pass.
   kit.crash { foes.lorry(), from = 900, to = 876, when = 836, speed = 10 },
-  kit.ambush { at = 906, foes.assault_gun(968), foes.rocketeer(980) },
+  kit.ambush { at = 906, foes.kneeling_gunner(962), foes.rocketeer(980) },
   kit.ambush { at = 974, last_tank, kit.after { delay = 2, foes.missile_helicopter() } },
   kit.barrier { at = 1014, key = last_tank },
 }
