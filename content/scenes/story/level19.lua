@@ -42,7 +42,7 @@ return kit.mission {
     groups = {
       { foes.kneeling_gunner(214), foes.rifleman() },
       { kit.salvo { 180, 186, 192 }, foes.flamer { from = "left" } },
-      { foes.heavy_gunner(), kit.after { delay = 4, kit.salvo { 184, 190 } } },
+      { foes.sniper { on = control_room, at = 210 }, kit.after { delay = 4, kit.salvo { 184, 190 } } },
     },
   },
   kit.gun { "Ak74", at = 230 },
@@ -70,7 +70,7 @@ return kit.mission {
       { foes.flamer(466), foes.heavy_gunner() },
       { kit.napalm(462), foes.kneeling_gunner { on = loading_deck, at = 459 } },
       { kit.salvo { 446, 468 }, foes.flamer { from = "left" }, foes.rifleman() },
-      { kit.after { delay = 3, kit.napalm(450), foes.flamer { from = "left" } } },
+      { kit.after { delay = 3, foes.flamer { from = "left" }, foes.heavy_gunner() } },
     },
   },
 }

@@ -48,7 +48,7 @@ return kit.mission {
     groups = {
       { packed(213), packed(223), foes.guard() },
       { packed(199), packed(233), foes.commando { from = "left" } },
-      { packed(209), packed(228), foes.grenadier() },
+      { packed(209), packed(228), foes.guard() },
       { forklift, kit.phase { of = forklift, left = 0.5, packed(236) } },
     },
   },
@@ -80,8 +80,8 @@ return kit.mission {
   kit.combat_zone {
     at = 460, kind = "AICANVAS6", key = consignment,
     groups = {
-      { packed(466), packed(480) },
-      { foes.commando { from = "left" }, foes.guard { from = "left" } },
+      { packed(466) },
+      { foes.guard() },
       { foes.sentry_robot { at = 476, from = "above" }, kit.gun { "Compactxm8", at = 464 } },
       { consignment, kit.phase { of = consignment, left = 0.5, packed(472), foes.sentry_robot { from = "left" },
         foes.sentry_robot { at = 480, from = "above" } } },
