@@ -39,9 +39,9 @@ local stand = {
   },
   kit.journey { truck, from = 438, to = 410, speed = 9, arrival = barrage },
   -- Its crew come out in turns to keep the hero down on the ground, where its shells can find him.
-  kit.phase { of = truck, left = 0.8, foes.rifleman(), foes.flamer { from = "left" }, foes.commando { from = "left" } },
+  kit.phase { of = truck, left = 0.8, foes.rifleman(), foes.flamer { from = "left" } },
   kit.phase { of = truck, left = 0.5, foes.para_rifleman(394), foes.hook_fighter(),
-    foes.heavy_gunner { from = "left" }, foes.heavy_gunner(), kit.gun { "Compactxm8", at = 390 } },
+    foes.heavy_gunner { from = "left" }, kit.gun { "Compactxm8", at = 390 } },
   kit.phase { of = truck, left = 0.25, kit.blaze { at = 412, up = 3 }, kit.napalm(402),
     foes.commando { at = 375, from = "above" }, foes.grenadier(406) },
   kit.phase { of = truck, sets.cook_off { 416, 404, 422, 392, 428 } },
@@ -87,7 +87,7 @@ return kit.mission {
   kit.crash { foes.lorry(), when = 210, from = 260, to = 240 },
   kit.salvo { 262, 270, 278, 286, when = 240, kind = "FlyRaceta07" }, ridge_post,
   kit.ambush { at = 280, foes.kneeling_gunner { on = ridge_post }, foes.heavy_gunner(300), foes.grenadier(310),
-    foes.hook_fighter { from = "left" }, kit.after { delay = 3, foes.commando { from = "left" }, foes.commando() } },
+    foes.hook_fighter { from = "left" } },
 
   -- A quiet stretch, and all that the hero can carry.
   kit.grenades(336), kit.gun { "P2000", at = 350 }, kit.gun { "Compactxm8", at = 360 },
@@ -97,7 +97,7 @@ return kit.mission {
   kit.platform { at = 384, width = 8, height = 4.2 }, far_deck,
   kit.combat_zone {
     at = 372, kind = "AICANVAS2", key = truck,
-    groups = { { loader, foes.kneeling_gunner { on = far_deck }, foes.heavy_gunner() }, { foes.grenadier(), foes.commando { from = "left" } },
+    groups = { { loader, foes.kneeling_gunner { on = far_deck } }, { foes.grenadier() },
       { kit.phase { of = loader, stand } } },
   },
 }

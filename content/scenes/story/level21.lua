@@ -41,9 +41,9 @@ return kit.mission {
   kit.crate { at = 238, kit.grenades() }, kit.gun { "Compactxm8", at = 250 },
 
   -- The loggers' yard, at the last of the trees. Its timber is stacked into a breastwork half way up, and the jeep
-  -- that comes down the track digs in behind it, so the hero has to take the stack before he can reach the jeep.
+  -- that comes down the track digs in beyond it: the stack is the cover to take, and its top the place to fire from.
   woodshed, kit.cover { at = 264, kind = "sandbags" }, kit.crates { at = 281, stack = { 1, 2 } }, kit.barrel(290),
-  kit.stop_marker(286),
+  kit.stop_marker(295),
   kit.combat_zone {
     at = 256, kind = "AICANVAS7", key = foes.gatling_jeep { health = 1400 },
     groups = {

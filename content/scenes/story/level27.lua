@@ -47,7 +47,7 @@ return kit.mission {
     at = 194, kind = "AICANVAS7", key = forklift,
     groups = {
       { packed(213), packed(223), foes.guard() },
-      { packed(199), packed(233), foes.commando { from = "left" } },
+      { packed(199), packed(233) },
       { packed(209), packed(228), foes.guard() },
       { forklift, kit.phase { of = forklift, left = 0.5, packed(236) } },
     },
@@ -75,8 +75,7 @@ return kit.mission {
   -- while the vault's robot doors open one by one behind it. The deck by the door is above its guns.
   vault, kit.fan { at = 486, up = 7.5, size = 0.7 }, kit.platform { at = 476, width = 8 }, kit.barrel(470),
   kit.stop_marker(488),
-  kit.door { at = 484, when = 462, foes.sentry_robot() }, kit.door { at = 492, when = 468, foes.sentry_robot() },
-  kit.door { at = 500, when = 474, foes.sentry_robot() },
+  kit.door { at = 484, when = 462, foes.sentry_robot() }, kit.door { at = 500, when = 474, foes.sentry_robot() },
   kit.combat_zone {
     at = 460, kind = "AICANVAS6", key = consignment,
     groups = {

@@ -53,8 +53,8 @@ return kit.mission {
     groups = {
       { foes.sentry_robot { at = 309, from = "door" }, foes.commando() },
       { foes.hook_fighter { from = "left" }, foes.heavy_gunner() },
-      { foes.flamer { from = "left" } },
-      { foes.sentry_robot { at = 316, from = "door" }, foes.commando { from = "left" } },
+      { foes.flamer { from = "left" }, foes.rocketeer() },
+      { foes.sentry_robot { at = 316, from = "door" }, foes.commando { from = "left" }, foes.heavy_gunner() },
     },
   },
   kit.gun { "Compactxm8", at = 328 },
@@ -74,7 +74,9 @@ return kit.mission {
     groups = {
       { foes.sniper { on = valve_tower }, kit.airdrop { at = 482, foes.commando(), foes.rifleman(), foes.guard(),
         foes.grenadier() } },
-      { foes.wheeled_tank(), kit.after { delay = 6, foes.para_rocketeer(490), foes.para_rifleman(464) } },
+      { foes.wheeled_tank(), kit.after { delay = 6, foes.para_rocketeer(490), foes.para_rifleman(464) },
+        kit.after { delay = 11, foes.heavy_gunner { from = "left" }, foes.kneeling_grenadier(494),
+          foes.commando { at = 460, from = "above" } } },
     },
   },
 

@@ -20,6 +20,7 @@ local third_round = {
   kit.after { delay = 5, kit.salvo { summit + 8, summit + 20, summit + 32, summit + 44 } },
   kit.after { delay = 10, pass.gunship { last, from = right + 36, to = left, back = right, up = 10.5, speed = 9,
     fires = 2, shielded = true }, foes.pursuit_helicopter() },
+  kit.after { delay = 16, foes.commando { from = "left" }, foes.para_grenadier(summit + 30) },
 }
 local second_round = {
   foes.para_rifleman(summit + 8), foes.para_rocketeer(summit + 44), foes.para_grenadier(summit + 34),
