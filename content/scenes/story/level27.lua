@@ -71,8 +71,8 @@ return kit.mission {
   kit.ambush { at = 412, foes.sentry_robot { at = 420, from = "above" }, foes.guard() },
   kit.gun { "Compactxm8", at = 452 },
 
-  -- The vault, and what the rest was packed around: a carrier, which starts up and rolls out to the loading line
-  -- while the vault's robot doors open one by one behind it. The deck by the door is above its guns.
+  -- The vault, and what the rest was packed around. Its robot doors open one by one as the hero comes in, and the
+  -- carrier that was to take the consignment away comes up the line and halts in front of them.
   vault, kit.fan { at = 486, up = 7.5, size = 0.7 }, kit.platform { at = 476, width = 8 }, kit.barrel(470),
   kit.stop_marker(488),
   kit.door { at = 484, when = 462, foes.sentry_robot() }, kit.door { at = 500, when = 474, foes.sentry_robot() },
