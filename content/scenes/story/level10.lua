@@ -13,7 +13,7 @@ local ruin = kit.building { at = 214, width = 20, height = 7, solid = true }
 local gatekeeper = foes.heavy_gunner()
 local hammer = foes.tank { at = 408, crew = { foes.tank_gunner() } }
 local anvil = foes.tank { at = 380, from = "left", speed = 7, crew = { foes.tank_grenadier() } }
-local left_stage, right_stage = kit.platform { at = 387, width = 7 }, kit.platform { at = 398, width = 6 }
+local stage = kit.platform { at = 390, width = 7 }
 local gate_tower = kit.tower { at = 428, height = 9 }
 
 return kit.mission {
@@ -51,14 +51,13 @@ return kit.mission {
   kit.blaze { at = 368, up = 8, size = 1.3 }, kit.blaze { at = 391, up = 8 }, kit.blaze(328),
   kit.crate { at = 338, kit.grenades() }, kit.gun { "Compactxm8", at = 352 },
 
-  -- The gate. Shells fly low, so the two stages are safe from them, but not from the man on the gate tower nor
-  -- from the salvos that the tanks call down on the stages to drive him off them.
-  left_stage, right_stage, gate_tower, kit.gun { "Compactxm8", on = left_stage },
-  kit.gun { "P2000", on = right_stage },
+  -- The gate. Shells fly low, so the one stage is safe from them, but not from the man on the gate tower nor from
+  -- the salvos that the tanks call down on it to drive him off.
+  stage, gate_tower, kit.gun { "Compactxm8", on = stage }, kit.gun { "P2000", at = 400 },
   kit.combat_zone {
     at = 372, kind = "AICANVAS00", key = anvil,
     groups = {
-      { foes.commando(), foes.rifleman(), foes.kneeling_gunner(414) },
+      { foes.commando(), foes.rifleman() },
       { foes.grenadier { at = 404, from = "above" }, foes.bazooka() },
       { gatekeeper, kit.phase { of = gatekeeper, kit.after { delay = 1.5,
         marren.breach(408), kit.announce { heading = rearguard, caption = hammer_name }, hammer,
