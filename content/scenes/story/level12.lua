@@ -44,7 +44,7 @@ return kit.mission {
 
   -- The sump, where old joints burst as the hero comes by.
   kit.gun { "Remington", at = 242 }, kit.gas(250), kit.sign { at = 255, kind = "pit" },
-  kit.ambush { at = 256, foes.grenadier(280), foes.kneeling_gunner(287) },
+  kit.ambush { at = 256, foes.kneeling_rifleman(280), foes.kneeling_gunner(287) },
   kit.gas(274), kit.crate { at = 296, kit.grenades() },
 
   -- Two leaks with a cell between them, and flamers at the hero's back while he is in it.
