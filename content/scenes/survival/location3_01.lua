@@ -4,7 +4,7 @@ local kit = require "prefabs.kit"
 
 local foes, after = kit.foes, kit.after
 local arena, west, east = foundry.scrapyard, foundry.west, foundry.east
-local sentry, cutter, plasma = foes.sentry_robot, foes.cutter_robot, foes.plasma_gunner
+local sentry, cutter = foes.sentry_robot, foes.cutter_robot
 
 return kit.survival {
   location = 3, number = 1, theme = kit.themes.foundry.smog, layout = arena.layout,
@@ -14,11 +14,13 @@ return kit.survival {
   wave = "SLevel12", leader = foes.strider_robot(),
   opening = { arena.east_heap { sentry(), sentry() }, west { sentry() } },
   groups = {
-    { arena.west_heap { cutter(), sentry(), cutter() }, east { sentry() } },
+    -- The saws come out of the heap on their own before they join the guns.
+    { arena.west_heap { cutter(), cutter() }, after { delay = 4, east { sentry() } } },
     { arena.magnet { sentry(), sentry() }, west { cutter(), sentry() },
       after { delay = 4, arena.east_heap { cutter() } } },
-    { arena.west_heap { sentry(), plasma(), cutter() }, east { cutter(), cutter(), sentry() } },
-    { arena.east_heap { plasma(), cutter(), sentry() }, west { sentry(), cutter(), cutter() } },
-    { arena.west_heap { cutter(), cutter() }, arena.magnet { cutter(), sentry() } },
+    { arena.west_heap { sentry(), cutter(), cutter() }, east { cutter(), cutter(), sentry() } },
+    { arena.east_heap { cutter(), cutter(), sentry() }, west { sentry(), cutter(), cutter() } },
+    -- The strider looks round the yard alone before the last of the scrap gets up.
+    { after { delay = 6, arena.west_heap { cutter(), cutter() }, arena.magnet { cutter(), sentry() } } },
   },
 }

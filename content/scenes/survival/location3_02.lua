@@ -14,12 +14,14 @@ return kit.survival {
   wave = "SLevel6", leader = foes.missile_robot { at = 53, from = "door" },
   opening = { arena.east_hook { cutter(), sentry() }, arena.west_door { cutter(), cutter() } },
   groups = {
-    { arena.east_door { welder(), sentry() }, arena.west_hook { cutter(), cutter() } },
+    { arena.east_door { welder() },
+      after { delay = 4, arena.west_hook { cutter(), cutter() }, arena.east_hook { sentry() } } },
     { arena.west_door { welder(), cutter() }, arena.east_hook { cutter(), cutter() } },
     -- Plasma finds a hero who stays on the hoist.
-    { arena.east_door { plasma(), cutter(), plasma() }, arena.west_hook { cutter(), cutter() } },
+    { arena.east_door { plasma(), plasma() },
+      after { delay = 4, arena.west_hook { cutter(), cutter() }, arena.east_hook { cutter() } } },
     { arena.west_hook { cutter(), cutter(), sentry() }, arena.east_hook { cutter(), cutter() } },
     { arena.west_door { plasma(), welder(), cutter() }, east { cutter(), sentry() } },
-    { arena.east_hook { cutter(), cutter() }, arena.west_door { welder(), sentry(), cutter() } },
+    { after { delay = 6, arena.east_hook { cutter(), cutter() }, arena.west_door { welder(), sentry(), cutter() } } },
   },
 }

@@ -12,7 +12,7 @@ return kit.survival {
   kit.gun { "Compactxm8", at = 24 }, kit.gun { "P2000", at = 40 },
 
   wave = "SLevel1014", leader = foes.missile_helicopter(),
-  opening = { east { drone(), sentry() }, arena.west_pylon { sentry() } },
+  opening = { east { drone() }, after { delay = 4, arena.west_pylon { sentry(), sentry() } } },
   groups = {
     { west { drone(), cutter() }, arena.door { sentry(), plasma() } },
     { kit.live_wire { at = 54, box = 51 }, east { drone(), drone() }, arena.west_pylon { plasma(), cutter() },
@@ -20,6 +20,6 @@ return kit.survival {
     { kit.live_wire { at = 10, box = 13 }, west { drone(), drone() }, arena.east_pylon { plasma(), cutter() },
       after { delay = 5, west { cutter(), sentry() }, east { drone() } } },
     { west { drone(), cutter() }, east { drone() }, arena.door { sentry(), cutter() } },
-    { west { drone(), cutter() }, arena.door { plasma(), sentry() } },
+    { after { delay = 6, west { drone(), cutter() }, arena.door { plasma(), sentry() } } },
   },
 }

@@ -13,15 +13,15 @@ return kit.survival {
   kit.gun { "Compactxm8", at = 24 }, kit.gun { "Ak74", at = 40 },
 
   wave = "SLevel26", leader = foes.gunship(),
-  opening = { arena.east_heap { launcher(), cutter() }, arena.west_heap { cutter(), sentry() } },
+  -- The launchers dig in on the heaps, and the bombs that come down the slopes herd the hero into their fire.
+  opening = { arena.east_heap { launcher() }, after { delay = 3, west { bomb() } } },
   groups = {
-    { kit.bombing_run { 40, 32, 24 }, arena.west_heap { launcher(), cutter() },
-      after { delay = 3, arena.magnet { sentry(), bomb() } } },
-    { east { drone(), launcher() }, arena.west_heap { cutter(), cutter() },
-      after { delay = 4, kit.salvo { 26, 32, 38 } } },
-    { kit.journey { foes.drone(), from = 92, to = -30, speed = 9 }, arena.east_heap { cutter(), plasma(), bomb() },
-      after { delay = 4, arena.west_heap { sentry(), cutter() } } },
-    { kit.bombing_run { 44, 35, 26 }, arena.magnet { launcher() }, west { drone(), cutter() } },
-    { arena.west_heap { cutter(), sentry() }, after { delay = 5, arena.east_heap { cutter(), sentry(), bomb() } } },
+    { kit.bombing_run { 40, 32, 24 }, arena.west_heap { launcher() }, after { delay = 3, arena.magnet { bomb() } } },
+    { east { drone(), cutter() }, after { delay = 4, kit.salvo { 26, 32, 38 }, arena.west_heap { bomb(), sentry() } } },
+    { kit.journey { foes.drone(), from = 92, to = -30, speed = 9 }, arena.east_heap { launcher(), cutter() },
+      after { delay = 4, arena.west_heap { cutter(), cutter() } } },
+    { kit.bombing_run { 44, 35, 26 }, arena.magnet { launcher() }, west { drone(), bomb() } },
+    { arena.west_heap { launcher(), sentry() },
+      after { delay = 5, kit.salvo { 40, 32, 24 }, east { bomb(), plasma() } } },
   },
 }

@@ -3,7 +3,7 @@ local foundry = require "prefabs.survival.foundry"
 local kit = require "prefabs.kit"
 
 local foes, after = kit.foes, kit.after
-local arena, east = foundry.line, foundry.east
+local arena = foundry.line
 local sentry, cutter, welder, strider = foes.sentry_robot, foes.cutter_robot, foes.welder_robot, foes.strider_robot
 
 local foreman = foes.juggernaut { at = 9, from = "door" }
@@ -14,15 +14,16 @@ return kit.survival {
   kit.gun { "Compactxm8", at = 23 }, kit.gun { "P2000", at = 39 },
 
   wave = "SLevel18", leader = foreman,
-  opening = { arena.east_door { strider(), cutter() }, after { delay = 3, arena.west_door { sentry(), cutter() } } },
+  -- Striders off the line, a pair at a time; their bolts pass the presses, so only the hoist keeps the hero clear.
+  opening = { arena.east_door { strider() }, after { delay = 4, arena.west_door { welder(), strider() } } },
   groups = {
-    { kit.saw { at = 2, to = 16, speed = 3 }, arena.east_door { cutter(), strider() },
-      after { delay = 4.5, arena.west_door { cutter(), sentry() } } },
-    { kit.saw { at = 60, to = 46, speed = 3 }, arena.east_hook { welder(), cutter() },
-      after { delay = 4, arena.west_door { strider(), cutter() } } },
+    { kit.saw { at = 2, to = 16, speed = 3 }, arena.east_door { strider(), strider() },
+      after { delay = 4.5, arena.west_hook { welder(), sentry() } } },
+    { kit.saw { at = 60, to = 46, speed = 3 }, arena.west_door { strider(), sentry() },
+      after { delay = 4, arena.east_hook { strider(), cutter() } } },
     -- The foreman clocks on last, and calls for more hands when he is hurt.
-    { arena.east_door { strider(), cutter() }, after { delay = 5, arena.west_hook { cutter(), sentry() } },
+    { arena.east_door { strider(), welder() }, after { delay = 5, arena.west_door { strider(), strider() } },
       after { delay = 10, foreman,
-        kit.phase { of = foreman, left = 0.6, arena.east_hook { cutter() } } } },
+        kit.phase { of = foreman, left = 0.6, arena.east_hook { welder(), cutter() } } } },
   },
 }

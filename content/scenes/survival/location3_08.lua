@@ -4,7 +4,8 @@ local kit = require "prefabs.kit"
 
 local foes, after = kit.foes, kit.after
 local arena, west, east = foundry.switchyard, foundry.west, foundry.east
-local sentry, cutter, plasma, drone = foes.sentry_robot, foes.cutter_robot, foes.plasma_gunner, foes.hunter_drone
+local sentry, cutter, plasma = foes.sentry_robot, foes.cutter_robot, foes.plasma_gunner
+local drone, strider = foes.hunter_drone, foes.strider_robot
 
 return kit.survival {
   location = 3, number = 8, theme = kit.themes.foundry.storm, layout = arena.layout,
@@ -13,12 +14,14 @@ return kit.survival {
   kit.live_wire { at = 8, box = 11 },
 
   wave = "SLevel17", leader = foes.carrier { crew = { foes.carrier_grenadier() } },
+  -- Each shield comes with plasma over it, so that the deck is no place to wait for the shield to drop.
   opening = { arena.door { foes.juggernaut { health = 600 } }, after { delay = 7, arena.west_pylon { plasma() } } },
   groups = {
-    { arena.door { plasma(), cutter() }, west { foes.juggernaut { health = 600 } } },
-    { east { drone() }, after { delay = 5, arena.east_pylon { plasma(), cutter() }, west { cutter(), cutter() } } },
+    { west { foes.juggernaut { health = 600 } }, arena.east_pylon { plasma() },
+      after { delay = 4, arena.door { cutter() } } },
+    { east { drone() }, after { delay = 5, arena.east_pylon { plasma() }, west { cutter(), cutter() } } },
     { kit.live_wire { at = 54, box = 51 }, arena.door { foes.juggernaut() },
-      after { delay = 8, arena.west_pylon { sentry(), cutter() } } },
-    { arena.west_pylon { plasma(), sentry() }, after { delay = 5, west { cutter(), sentry() } } },
+      after { delay = 8, arena.west_pylon { plasma(), cutter() } } },
+    { arena.west_pylon { sentry() }, after { delay = 5, west { strider() } } },
   },
 }

@@ -33,18 +33,20 @@ return kit.survival {
   opening = { east { welder(), cutter() }, arena.door { cutter() } },
   groups = {
     -- Its builders.
-    { arena.door { cutter(), cutter() }, east { sentry(), welder() } },
+    { arena.door { cutter(), welder() }, east { sentry() } },
     { arena.scaffold { plasma(), sentry() }, west { drone(), bomb() } },
     -- Its guard.
-    { arena.door { strider(), cutter() }, after { delay = 5, arena.scaffold { launcher(), cutter() } } },
-    { east { drone(), drone() }, arena.door { bomb(), cutter() },
-      after { delay = 5, arena.scaffold { sentry(), cutter() } } },
-    { arena.scaffold { cutter(), plasma() }, after { delay = 5, west { cutter(), welder() } } },
+    { arena.door { strider(), cutter() }, after { delay = 5, arena.scaffold { launcher() } } },
+    { east { drone(), cutter() }, arena.door { bomb(), cutter() },
+      after { delay = 6, arena.scaffold { sentry(), cutter() } } },
+    { arena.scaffold { cutter(), plasma() }, after { delay = 5, west { launcher(), welder() } } },
     -- The current goes on.
-    { current, arena.west_hook { sentry(), cutter() }, after { delay = 5, arena.scaffold { cutter(), strider() } } },
+    { current, arena.west_hook { strider(), welder() }, after { delay = 5, arena.scaffold { cutter(), strider() } } },
     { awakening, after { delay = 1.5, giant,
-      kit.phase { of = giant, left = 0.75, arena.door { plasma(), sentry() } },
-      kit.phase { of = giant, left = 0.45, west { drone(), plasma() }, kit.blaze { at = 39, size = 1.6 },
-        kit.salvo { 20, 28, 36 } } } },
+      kit.phase { of = giant, left = 0.75, arena.scaffold { strider(), sentry() }, kit.salvo { 24, 32 } },
+      kit.phase { of = giant, left = 0.45, east { launcher(), launcher() }, kit.blaze { at = 39, size = 1.6 },
+        kit.salvo { 20, 28, 36 } },
+      -- The last of its guard drops from the scaffold.
+      kit.phase { of = giant, left = 0.2, arena.scaffold { strider(), strider() } } } },
   },
 }
