@@ -14,10 +14,10 @@ return kit.survival {
   opening = { rise(foes.crawler, 44, 12), after { delay = 2, east { foes.zombie(), foes.crawler() } } },
   groups = {
     { barrow.tomb { foes.crawler(), foes.zombie_runner(), foes.crawler() }, rise(foes.crawler, 16, 48, 20),
-      after { delay = 4, rise(foes.gravedigger, 46), rise(foes.zombie_runner, 18, 50), rise(foes.dead_rifleman, 24) },
+      after { delay = 4, rise(foes.gravedigger, 46), rise(foes.zombie_runner, 18, 50), rise(foes.zombie, 24) },
       after { delay = 8, rise(foes.crawler, 20, 42, 24, 46), rise(foes.gravedigger, 14) } },
     { west { foes.zombie_runner(), foes.zombie_runner() }, east { foes.zombie_runner(), foes.crawler() },
       after { delay = 4, rise(foes.crawler, 22, 40, 26, 44, 18), barrow.tomb { foes.bloater() } } },
-    { rise(foes.gravedigger, 16, 54), rise(foes.crawler, 50, 46, 22, 18), rise(foes.dead_rifleman, 44, 26) },
+    { rise(foes.gravedigger, 16, 54), rise(foes.crawler, 50, 46, 22, 18), rise(foes.zombie, 44, 26) },
   },
 }

@@ -17,7 +17,7 @@ return kit.survival {
     { east { foes.skeleton(), foes.zombie_runner() }, rise(foes.crawler, 26, 44) },
     { rise(foes.skeleton, 20, 50), rise(foes.gravedigger, 14),
       after { delay = 5, west { foes.skeleton() }, east { foes.skeleton(), foes.skeleton() } } },
-    { rise(foes.dead_rifleman, 22, 48, 26), after { delay = 3, rise(foes.skeleton, 22, 48, 26, 44) } },
+    { rise(foes.zombie, 22, 48, 26), after { delay = 3, rise(foes.skeleton, 22, 48, 26, 44) } },
     { west { foes.skeleton(), foes.skeleton(), foes.bloater() }, rise(foes.gravedigger, 56), rise(foes.skeleton, 46) },
   },
 }

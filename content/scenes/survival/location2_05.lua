@@ -17,12 +17,12 @@ return kit.survival {
   groups = {
     { rise(foes.pallbearer, 46, 18), rise(foes.gravedigger, 53),
       after { delay = 4, gate.arch { foes.zombie_runner(), foes.zombie_runner() }, rise(foes.crawler, 14, 50) } },
-    { rise(foes.pallbearer, 20, 44, 16), rise(foes.dead_rifleman, 52),
-      after { delay = 5, rise(foes.gravedigger, 12), rise(foes.zombie_runner, 46, 20, 50) } },
+    { rise(foes.pallbearer, 20, 44, 16),
+      after { delay = 5, rise(foes.gravedigger, 12), rise(foes.zombie_runner, 46, 50) } },
     { gate.arch { foes.pallbearer(), foes.skeleton() } },
     { rise(foes.bloater, 12) },
     { rise(foes.pallbearer, 46, 42, 20),
-      after { delay = 3, rise(foes.zombie_runner, 16, 12), rise(foes.gravedigger, 8) },
+      after { delay = 3, rise(foes.zombie_runner, 16), rise(foes.gravedigger, 8) },
       after { delay = 7, gate.arch { foes.pallbearer(), foes.zombie_runner() } } },
   },
 }

@@ -14,13 +14,16 @@ return kit.survival {
   kit.gun { "Compactxm8", at = 24 }, kit.gun { "P2000", at = 38 },
 
   wave = "SLevel23", leader = foes.brute { health = 3000, at = 52, from = "grave" },
-  opening = { marsh.reeds { crawler(), crawler(), rifleman() }, marsh.front_row { foes.bloater(), rifleman() } },
+  -- The drowned crawl out of the reeds and the bloated float up, while the plot's dead fire down the causeway.
+  opening = { marsh.reeds { crawler(), crawler(), crawler() },
+    marsh.front_row { foes.bloater(), rifleman(), rifleman() } },
   groups = {
-    { marsh.ferry_house { skeleton(), skeleton(), foes.gravedigger() }, marsh.back_row { rifleman(), rifleman() } },
-    { marsh.front_row { foes.pallbearer(), foes.dead_gunner(), rifleman() }, west { skeleton(), rifleman() } },
-    { marsh.reeds { foes.bloater(), rifleman(), rifleman() }, east { skeleton(), skeleton() },
-      marsh.back_row { foes.gravedigger(), foes.dead_gunner() } },
-    { marsh.ferry_house { crawler(), foes.gravedigger(), foes.dead_gunner() }, marsh.back_row { rifleman() },
-      after { delay = 5, marsh.reeds { skeleton(), rifleman() }, east { skeleton(), skeleton(), rifleman() } } },
+    { marsh.ferry_house { foes.zombie(), foes.zombie(), foes.gravedigger() },
+      marsh.back_row { rifleman(), foes.dead_gunner() } },
+    { marsh.front_row { foes.pallbearer(), foes.dead_gunner(), rifleman() }, west { skeleton(), crawler() } },
+    { marsh.reeds { foes.bloater(), crawler(), crawler() }, east { skeleton(), skeleton() },
+      marsh.back_row { foes.gravedigger(), rifleman(), foes.dead_gunner() } },
+    -- The bell's brute comes up alone, and the causeway shakes before the last of the drowned follow it.
+    { after { delay = 7, marsh.reeds { crawler(), foes.bloater() }, east { skeleton(), rifleman(), rifleman() } } },
   },
 }

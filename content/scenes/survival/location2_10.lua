@@ -22,7 +22,7 @@ return kit.survival {
     { yard.vault { foes.skeleton(), foes.dead_gunner(), rifleman() },
       yard.east_graves { foes.bloater(), rifleman(), rifleman() },
       after { delay = 5, west { runner(), digger() } } },
-    { yard.east_graves { brute() }, yard.vault { digger(), rifleman(), foes.dead_gunner() },
+    { yard.east_graves { brute() }, yard.vault { digger(), foes.dead_gunner() },
       after { delay = 6, yard.west_graves { foes.crawler(), rifleman() }, east { foes.skeleton(), digger() } } },
     { yard.vault { runner(), digger(), rifleman() }, yard.east_graves { foes.pallbearer(), digger() },
       after { delay = 3, yard.west_graves { brute() }, east { foes.dead_gunner() } } },

@@ -11,17 +11,19 @@ return kit.survival {
   kit.gun { "Compactxm8", at = 20 }, kit.gun { "P2000", at = 63 }, kit.gun { "M4a1", at = 40 },
 
   wave = "SLevel26", leader = foes.wraith { at = 56, from = "smoke" },
-  -- The first comes alone, to be seen for what it is.
+  -- The first comes alone, to be seen for what it is; the dead below are only there to drive the hero up.
   opening = { foes.wraith(50), after { delay = 3, rise(foes.zombie, 12, 48, 16) } },
   groups = {
-    { street.west_vault { foes.wraith(), foes.skeleton() }, rise(foes.zombie_runner, 48, 52) },
-    { street.east_vault { foes.pallbearer(), foes.wraith() },
-      after { delay = 3, rise(foes.crawler, 14, 18, 46), foes.wraith(10) } },
-    { street.middle_vault { foes.pallbearer(), foes.wraith() }, rise(foes.skeleton, 12, 54, 16),
-      after { delay = 5, rise(foes.gravedigger, 48), rise(foes.zombie_runner, 18, 14) } },
-    { street.west_vault { foes.wraith(), foes.skeleton() }, street.east_vault { foes.wraith(), foes.skeleton() },
-      after { delay = 4, rise(foes.dead_gunner, 48), rise(foes.zombie_runner, 14, 18) } },
-    { rise(foes.pallbearer, 46, 20), rise(foes.dead_gunner, 14),
-      after { delay = 4, street.west_vault { foes.skeleton(), foes.wraith() } } },
+    { street.west_vault { foes.wraith(), foes.zombie() }, rise(foes.zombie_runner, 48, 52), foes.wraith(56) },
+    { street.east_vault { foes.wraith(), foes.wraith() },
+      after { delay = 3, rise(foes.crawler, 14, 18, 46), foes.wraith(12) } },
+    { street.middle_vault { foes.wraith(), foes.wraith() }, rise(foes.zombie, 12, 54, 16),
+      after { delay = 5, rise(foes.zombie_runner, 48, 20), foes.wraith(10) } },
+    -- Every vault at once.
+    { street.west_vault { foes.wraith(), foes.wraith() }, street.middle_vault { foes.wraith() },
+      street.east_vault { foes.wraith(), foes.wraith() },
+      after { delay = 4, rise(foes.bloater, 48), rise(foes.zombie_runner, 14, 18) } },
+    { rise(foes.zombie_runner, 46, 20, 14), foes.wraith(54), foes.wraith(12),
+      after { delay = 4, street.west_vault { foes.wraith(), foes.wraith() } } },
   },
 }

@@ -15,18 +15,19 @@ return kit.survival {
   kit.gun { "M4a1", at = 63 }, kit.gun { "P2000", at = 40 }, kit.gun { "Compactxm8", at = 20 },
 
   wave = "SLevel25", leader = bride,
-  opening = { rise(foes.zombie, 44, 14, 48, 18), after { delay = 4, rise(foes.skeleton, 10, 54, 14) } },
+  -- The crowd outside the church, then the families in turn.
+  opening = { rise(foes.zombie, 44, 14, 48, 18), after { delay = 4, rise(foes.zombie_runner, 10, 54) } },
   groups = {
     -- Her family from the west, and his old regiment from the east.
-    { street.west_vault { foes.pallbearer(), foes.gravedigger(), foes.wraith() },
-      after { delay = 4, rise(foes.zombie_runner, 44, 48) } },
-    { street.east_vault { foes.dead_gunner(), foes.dead_rifleman() }, rise(foes.skeleton, 16, 12),
+    { street.west_vault { foes.pallbearer(), foes.gravedigger(), foes.gravedigger() },
+      after { delay = 4, rise(foes.bloater, 44) } },
+    { street.east_vault { foes.dead_gunner(), foes.dead_rifleman() }, rise(foes.dead_rifleman, 16, 12),
       after { delay = 6, foes.wraith(14), street.middle_vault { foes.bloater() } } },
-    { rise(foes.pallbearer, 44, 20), rise(foes.dead_rifleman, 52),
+    { rise(foes.pallbearer, 44, 20), rise(foes.gravedigger, 52),
       after { delay = 5, rise(foes.crawler, 18, 46, 22), foes.wraith(10) } },
     -- The groom.
-    { rise(foes.brute, 48), after { delay = 4, rise(foes.skeleton, 18, 44, 12) } },
+    { rise(foes.brute, 48), after { delay = 4, rise(foes.dead_rifleman, 18, 44) } },
     { bride, rise(foes.pallbearer, 20), kit.phase { of = bride, left = 0.6, foes.wraith(14), foes.wraith(54) },
-      kit.phase { of = bride, left = 0.3, rise(foes.skeleton, 18, 46) } },
+      kit.phase { of = bride, left = 0.3, rise(foes.bloater, 18, 46) } },
   },
 }

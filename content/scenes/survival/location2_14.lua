@@ -15,19 +15,18 @@ return kit.survival {
   kit.gun { "Minigun", at = 17 },
 
   wave = "SLevel16", leader = sergeant,
-  opening = { rise(foes.dead_rifleman, 46, 50, 12), after { delay = 5, rise(foes.zombie_runner, 12, 16, 48) } },
+  opening = { rise(foes.dead_rifleman, 46, 50, 12), after { delay = 5, rise(foes.dead_rifleman, 16, 52) } },
   groups = {
-    -- The ranks, the bayonets, the guns, and the colour party.
-    { rise(foes.dead_rifleman, 14, 48, 52), after { delay = 3, rise(foes.zombie_runner, 10, 44) } },
-    { rise(foes.skeleton, 12, 54, 16), street.middle_vault { foes.wraith() },
-      after { delay = 4, rise(foes.zombie_runner, 48, 18, 52) },
-      after { delay = 8, street.east_vault { foes.gravedigger(), foes.skeleton() } } },
-    { rise(foes.dead_gunner, 50, 14), after { delay = 4, street.middle_vault { foes.pallbearer(), foes.skeleton() } },
-      after { delay = 8, rise(foes.crawler, 20, 46), rise(foes.dead_gunner, 54) } },
-    { rise(foes.pallbearer, 20, 46), street.west_vault { foes.wraith() }, street.east_vault { foes.wraith() },
-      after { delay = 6, rise(foes.dead_rifleman, 50), rise(foes.skeleton, 54, 14, 18) } },
-    { sergeant, rise(foes.dead_gunner, 14), rise(foes.pallbearer, 44), street.middle_vault { foes.wraith() },
-      kit.phase { of = sergeant, left = 0.7, rise(foes.dead_gunner, 18, 54), rise(foes.skeleton, 12) },
-      kit.phase { of = sergeant, left = 0.4, rise(foes.dead_rifleman, 16, 52), foes.wraith(34) } },
+    -- The ranks, the guns, the bayonets, the wounded, and the colour party.
+    { rise(foes.dead_rifleman, 14, 48, 52), after { delay = 4, rise(foes.dead_gunner, 10, 54, 46) } },
+    { rise(foes.dead_gunner, 50, 14), after { delay = 5, rise(foes.dead_rifleman, 18, 46, 12) },
+      after { delay = 9, street.east_vault { foes.gravedigger(), foes.gravedigger() } } },
+    { rise(foes.skeleton, 12, 54, 16, 50), after { delay = 4, rise(foes.skeleton, 48, 18), rise(foes.dead_gunner, 52) },
+      after { delay = 8, rise(foes.crawler, 20, 46, 50) } },
+    { rise(foes.dead_gunner, 20, 46), street.middle_vault { foes.pallbearer(), foes.pallbearer() },
+      after { delay = 6, rise(foes.dead_rifleman, 50, 14), rise(foes.skeleton, 54, 12) } },
+    { sergeant, rise(foes.dead_rifleman, 14, 54),
+      kit.phase { of = sergeant, left = 0.7, rise(foes.dead_gunner, 18, 54), rise(foes.skeleton, 12, 50) },
+      kit.phase { of = sergeant, left = 0.4, rise(foes.dead_rifleman, 16, 52), rise(foes.dead_gunner, 46, 20) } },
   },
 }
