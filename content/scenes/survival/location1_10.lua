@@ -18,7 +18,7 @@ return kit.survival {
     { gate.roof { foes.roof_gunner() }, gate.door { foes.bazooka(), foes.hook_fighter() } },
     { kit.van { at = 48, foes.rifleman(), foes.flamer(), foes.rifleman(), foes.grenadier(),
       foes.commando(), foes.heavy_gunner() }, gate.lookout { foes.sniper() } },
-    { west { foes.bomber(), foes.commando(), foes.commando() } },
+    { west { foes.commando(), foes.commando() } },
     { foes.para_grenadier(16), foes.para_rifleman(21), gate.lookout { foes.sniper() } },
     { west { foes.commando(), foes.hook_fighter() }, after { delay = 4, gate.door { foes.rifleman() } } },
   },

@@ -29,7 +29,7 @@ return kit.survival {
     { foes.wheeled_tank { from = "left", health = 1100 }, camp.east_door { foes.rifleman(), foes.grenadier() } },
     { kit.salvo { 22, 28, 34, 40 }, camp.east_roof { foes.roof_gunner() },
       camp.west_door { foes.flamer() } },
-    { mammoth, camp.west_door { foes.rifleman(), foes.guard() }, foes.para_grenadier(46),
+    { mammoth, camp.west_door { foes.rifleman(), foes.guard(), foes.heavy_gunner() }, foes.para_grenadier(46),
       kit.phase { of = mammoth, left = 0.6, camp.west_door { foes.commando(), foes.hook_fighter(), foes.bazooka() } },
       kit.phase { of = mammoth, left = 0.3, kit.salvo { 38, 30, 22 } } },
   },

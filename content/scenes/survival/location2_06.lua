@@ -20,7 +20,7 @@ return kit.survival {
     { yard.vault { runner(), bloater(), digger() }, east { runner(), runner(), digger() } },
     { yard.east_graves { foes.pallbearer(), digger(), digger() }, west { skeleton(), runner() },
       after { delay = 4, yard.west_graves { foes.crawler(), runner(), digger() }, east { skeleton() } } },
-    { yard.vault { skeleton(), foes.pallbearer(), digger() }, yard.east_graves { bloater(), rifleman(), digger() },
+    { yard.vault { skeleton(), foes.pallbearer(), digger() }, yard.east_graves { zombie(), rifleman(), digger() },
       after { delay = 5, east { runner(), skeleton(), digger() }, west { runner(), rifleman() } } },
     { yard.west_graves { foes.pallbearer(), rifleman(), digger() },
       east { runner(), runner(), skeleton(), rifleman(), digger() } },

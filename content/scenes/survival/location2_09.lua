@@ -19,8 +19,8 @@ return kit.survival {
     marsh.front_row { foes.bloater(), rifleman(), rifleman() } },
   groups = {
     { marsh.ferry_house { foes.zombie(), foes.zombie(), foes.gravedigger() },
-      marsh.back_row { rifleman(), foes.dead_gunner() } },
-    { marsh.front_row { foes.pallbearer(), foes.dead_gunner(), rifleman() }, west { skeleton(), crawler() } },
+      marsh.back_row { rifleman(), foes.dead_gunner(), foes.dead_gunner() } },
+    { marsh.front_row { foes.pallbearer(), foes.dead_gunner(), rifleman() }, west { skeleton(), skeleton() } },
     { marsh.reeds { foes.bloater(), crawler(), crawler() }, east { skeleton(), skeleton() },
       marsh.back_row { foes.gravedigger(), rifleman(), foes.dead_gunner() } },
     -- The bell's brute comes up alone, and the causeway shakes before the last of the drowned follow it.

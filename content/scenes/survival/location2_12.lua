@@ -17,7 +17,7 @@ return kit.survival {
   opening = { east { foes.commando(), foes.flamer(), foes.grenadier() },
     west { foes.hook_fighter(), foes.commando() } },
   groups = {
-    { west { foes.commando(), foes.bomber() }, rise(foes.skeleton, 48, 52),
+    { west { foes.commando() }, rise(foes.skeleton, 48, 52),
       after { delay = 4, rise(foes.dead_gunner, 44, 12) } },
     { hall.east_vault { foes.skeleton(), foes.wraith() }, rise(foes.pallbearer, 16), foes.wraith(12),
       after { delay = 8, rise(foes.brute, 14), rise(foes.crawler, 46, 50) } },

@@ -12,7 +12,7 @@ return kit.survival {
   kit.gun { "Compactxm8", at = 24 }, kit.gun { "P2000", at = 40 },
 
   wave = "SLevel1014", leader = foes.missile_helicopter(),
-  opening = { east { drone() }, after { delay = 4, arena.west_pylon { sentry(), sentry() } } },
+  opening = { east { drone() }, after { delay = 4, arena.west_pylon { sentry() } } },
   groups = {
     { west { drone(), cutter() }, arena.door { sentry(), plasma() } },
     { kit.live_wire { at = 54, box = 51 }, east { drone(), drone() }, arena.west_pylon { plasma(), cutter() },

@@ -4,8 +4,7 @@ local kit = require "prefabs.kit"
 
 local foes, after = kit.foes, kit.after
 local arena, west, east = foundry.railhead, foundry.west, foundry.east
-local sentry, cutter, bomb = foes.sentry_robot, foes.cutter_robot, foes.walking_bomb
-local plasma, drone = foes.plasma_gunner, foes.hunter_drone
+local sentry, cutter, plasma, drone = foes.sentry_robot, foes.cutter_robot, foes.plasma_gunner, foes.hunter_drone
 
 return kit.survival {
   location = 3, number = 5, theme = kit.themes.foundry.dawn, layout = arena.layout,
@@ -13,14 +12,14 @@ return kit.survival {
   kit.gun { "Compactxm8", at = 30 }, kit.gun { "P2000", at = 44 }, kit.barrel(58),
 
   wave = "SLevel25", leader = foes.missile_tank(),
-  -- Each model comes with its proving crew: drones to spot for it, and bombs and saws to herd the hero into its fire.
+  -- Each model comes with its proving crew: drones to spot for it, and saws to herd the hero into its fire.
   opening = { arena.east_wagon { sentry() }, after { delay = 3, west { drone() } } },
   groups = {
     { foes.wheeled_tank(), after { delay = 4, arena.west_wagon { cutter(), sentry() } } },
     { foes.flak_tank { from = "left" }, east { drone() },
       after { delay = 8, arena.east_wagon { cutter(), cutter() } } },
-    { foes.tank(), after { delay = 7, west { bomb(), cutter() } } },
-    { arena.west_wagon { plasma(), sentry() }, east { drone() } },
-    { arena.east_wagon { sentry(), bomb() }, after { delay = 4, west { drone(), plasma() } } },
+    { foes.tank(), after { delay = 7, west { cutter(), cutter() } } },
+    { arena.west_wagon { plasma(), cutter() }, east { drone() } },
+    { arena.east_wagon { sentry(), cutter() }, after { delay = 4, west { drone(), plasma() } } },
   },
 }

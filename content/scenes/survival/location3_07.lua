@@ -24,6 +24,7 @@ return kit.survival {
     -- The foreman clocks on last, and calls for more hands when he is hurt.
     { arena.east_door { strider(), welder() }, after { delay = 5, arena.west_door { strider(), strider() } },
       after { delay = 10, foreman,
-        kit.phase { of = foreman, left = 0.6, arena.east_hook { welder(), cutter() } } } },
+        kit.phase { of = foreman, left = 0.6, arena.east_hook { welder(), cutter() } },
+        kit.phase { of = foreman, left = 0.3, arena.west_hook { strider() } } } },
   },
 }

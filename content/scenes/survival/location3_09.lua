@@ -16,19 +16,19 @@ return kit.survival {
   wave = "SLevel8", leader = foes.mammoth(),
   -- The whole shift is called out as the roof comes down: striders and launchers at the doors, welders and bombs
   -- through the fire.
-  opening = { arena.east_door { welder(), bomb() }, arena.west_door { sentry(), cutter() } },
+  opening = { arena.east_door { welder(), bomb() }, arena.west_door { cutter(), cutter() } },
   groups = {
     { arena.west_door { strider(), cutter() }, arena.east_door { welder(), plasma() },
       after { delay = 4, kit.salvo { 24, 32, 40 } } },
     { arena.east_door { launcher(), welder() }, west { drone() } },
     -- Where the roof falls in, the floor burns for a while.
     { kit.salvo { 22 }, after { delay = 2.5, kit.napalm { at = 22, width = 4 } },
-      arena.west_door { bomb(), bomb() } },
+      arena.west_door { bomb(), welder() } },
     { arena.east_door { cutter(), welder() } },
     { kit.salvo { 42 }, after { delay = 2.5, kit.napalm { at = 42, width = 4 } },
-      arena.west_door { launcher(), sentry() } },
+      arena.west_door { launcher(), cutter() } },
     { arena.east_door { bomb(), cutter() } },
     { arena.west_door { welder(), cutter() } },
-    { after { delay = 5, arena.west_door { bomb(), strider() } } },
+    { after { delay = 5, arena.west_door { bomb(), cutter() } } },
   },
 }
