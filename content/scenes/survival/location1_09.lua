@@ -14,7 +14,7 @@ return kit.survival {
   groups = {
     { foes.pursuit_helicopter { at = 19, from = "left" }, east { foes.commando(), foes.hook_fighter() },
       foes.para_grenadier(50) },
-    { kit.airdrop { at = 22, from = "left", foes.commando(), foes.rifleman(), foes.heavy_gunner(), foes.grenadier() },
+    { kit.airdrop { at = 22, from = "left", foes.commando(), foes.rifleman(), foes.grenadier() },
       foes.scout_helicopter { at = 49, from = "right" } },
     { foes.para_rocketeer(51), foes.para_rifleman(45), east { foes.hook_fighter(), foes.commando() },
       west { foes.commando() } },

@@ -18,8 +18,8 @@ return kit.survival {
     { arena.west_heap { cutter(), cutter() }, after { delay = 4, east { sentry() } } },
     { arena.magnet { sentry(), sentry() }, west { cutter(), sentry() },
       after { delay = 4, arena.east_heap { cutter() } } },
-    { arena.west_heap { sentry(), cutter(), cutter() }, east { cutter(), cutter(), sentry() } },
-    { arena.east_heap { cutter(), cutter(), sentry() }, west { sentry(), cutter(), cutter() } },
+    { arena.west_heap { sentry(), cutter(), cutter() }, east { cutter(), cutter() } },
+    { arena.east_heap { cutter(), cutter(), sentry() }, west { cutter(), cutter() } },
     -- The strider looks round the yard alone before the last of the scrap gets up.
     { after { delay = 6, arena.west_heap { cutter(), cutter() }, arena.magnet { cutter(), sentry() } } },
   },

@@ -20,8 +20,8 @@ return kit.survival {
     -- Plasma finds a hero who stays on the hoist.
     { arena.east_door { plasma(), plasma() },
       after { delay = 4, arena.west_hook { cutter(), cutter() }, arena.east_hook { cutter() } } },
-    { arena.west_hook { cutter(), cutter(), sentry() }, arena.east_hook { cutter(), cutter() } },
-    { arena.west_door { plasma(), welder(), cutter() }, east { cutter(), sentry() } },
+    { arena.west_hook { cutter(), cutter() }, arena.east_hook { cutter(), cutter() } },
+    { arena.west_door { plasma(), welder(), cutter() }, east { cutter() } },
     { after { delay = 6, arena.east_hook { cutter(), cutter() }, arena.west_door { welder(), sentry(), cutter() } } },
   },
 }

@@ -16,7 +16,7 @@ return kit.survival {
   wave = "SLevel8", leader = foes.mammoth(),
   -- The whole shift is called out as the roof comes down: striders and launchers at the doors, welders and bombs
   -- through the fire.
-  opening = { arena.east_door { welder(), bomb() }, arena.west_door { cutter(), cutter() } },
+  opening = { arena.east_door { welder(), cutter() }, arena.west_door { cutter(), cutter() } },
   groups = {
     { arena.west_door { strider(), cutter() }, arena.east_door { welder(), plasma() },
       after { delay = 4, kit.salvo { 24, 32, 40 } } },
