@@ -43,9 +43,17 @@ bool ContactTracker::overlapped(const Collider& a, const Collider& b) const {
 }
 
 void ContactTracker::deliver() {
-    std::ranges::stable_sort(now, {}, &Touch::key);
-    const auto samePair = [](const Touch& a, const Touch& b) { return a.key == b.key; };
-    now.erase(std::unique(now.begin(), now.end(), samePair), now.end());
+    // A crowd's touches overflow the caches, so their keys are sorted rather than the touches, and each touch is then
+    // moved once. Of a pair that touches twice, the first to arrive is kept.
+    arrivals.clear();
+    for (std::uint32_t index = 0; index < now.size(); ++index)
+        arrivals.push_back({now[index].key, index});
+    std::ranges::stable_sort(arrivals, {}, &Arrival::key);
+    spare.clear();
+    for (const Arrival& arrival : arrivals)
+        if (spare.empty() || spare.back().key != arrival.key)
+            spare.push_back(now[arrival.index]);
+    std::swap(now, spare);
 
     news.clear();
     auto old = before.begin();

@@ -38,7 +38,14 @@ private:
     static std::uint64_t keyOf(const Collider& a, const Collider& b, bool trigger);
     static void tell(const Touch& touch, Phase phase);
 
+    struct Arrival {
+        std::uint64_t key;
+        std::uint32_t index; ///< In `now`.
+    };
+
     std::vector<Touch> before, now; ///< `before` is sorted by key.
+    std::vector<Touch> spare;       ///< Keeps its memory from step to step.
+    std::vector<Arrival> arrivals;
     std::vector<std::pair<const Touch*, Phase>> news;
 };
 
