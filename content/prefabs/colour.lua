@@ -1,23 +1,34 @@
 -- Sums on "#rrggbb" colours.
 local colour = {}
 
-local function by_channel(a, b, combine)
-  local result = "#"
-  for first = 2, 6, 2 do
-    local value = combine(tonumber(a:sub(first, first + 1), 16), tonumber(b:sub(first, first + 1), 16))
-    result = result .. ("%02x"):format(math.floor(value + 0.5))
-  end
-  return result
+-- A menu mixes the same few paints thousands of times, so each is read once.
+local channels = setmetatable({}, { __index = function(known, paint)
+  local red, green, blue = paint:match("^#(%x%x)(%x%x)(%x%x)")
+  if not red then error(("'%s' is not a colour"):format(paint), 4) end
+  local read = { tonumber(red, 16), tonumber(green, 16), tonumber(blue, 16) }
+  known[paint] = read
+  return read
+end })
+
+local floor = math.floor
+
+local function by_channel(a, b, combine, by)
+  local x, y = channels[a], channels[b]
+  return ("#%02x%02x%02x"):format(floor(combine(x[1], y[1], by) + 0.5), floor(combine(x[2], y[2], by) + 0.5),
+    floor(combine(x[3], y[3], by) + 0.5))
 end
+
+local function towards(x, y, share) return x + (y - x) * share end
+local function lit(x, y) return x * y / 255 end
 
 --- The colour `share` (0 to 1) of the way from `a` to `b`.
 function colour.mix(a, b, share)
-  return by_channel(a, b, function(x, y) return x + (y - x) * share end)
+  return by_channel(a, b, towards, share)
 end
 
 --- `paint` as it looks in `light`.
 function colour.multiply(paint, light)
-  return by_channel(paint, light, function(x, y) return x * y / 255 end)
+  return by_channel(paint, light, lit)
 end
 
 --- `paint` with an opacity from 0 to 1.
