@@ -6,6 +6,7 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -83,7 +84,14 @@ Bitmap Artwork::rasterise(int width, int height) const {
     return Bitmap::take(IMG_LoadSVG_RW(stream.get()));
 }
 
-Gallery::Gallery(World& world) : folder(world.contentDir() + "/art/") {}
+Gallery::Gallery(World& world) : folder(world.contentDir() + "/art/") {
+    // Most pictures are symbols of their folder's file, and each would otherwise first look for a file of its own.
+    std::error_code failed;
+    for (auto entry = std::filesystem::recursive_directory_iterator{folder, failed};
+         entry != std::filesystem::recursive_directory_iterator{}; entry.increment(failed))
+        if (entry->path().extension() == ".svg")
+            files.insert(entry->path().lexically_relative(folder).replace_extension().generic_string());
+}
 
 const Artwork& Gallery::find(std::string_view name, const Recolouring& recolouring) {
     std::string key{name};
@@ -109,7 +117,7 @@ const Artwork& Gallery::find(std::string_view name, const Recolouring& recolouri
 const Sheet* Gallery::sheet(std::string_view path) {
     if (const auto known = sheets.find(path); known != sheets.end())
         return known->second.get();
-    if (path.find("..") != std::string_view::npos)
+    if (!files.contains(path))
         return nullptr;
 
     std::unique_ptr<Sheet> found;

@@ -5,6 +5,7 @@
 
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 
 namespace cinder {
@@ -50,6 +51,7 @@ private:
     const Artwork::Sheet* sheet(std::string_view path);
 
     std::string folder;
+    std::set<std::string, std::less<>> files;                                   ///< Of the folder, without ".svg".
     std::map<std::string, std::unique_ptr<Artwork::Sheet>, std::less<>> sheets; ///< Null where there is no file.
     std::map<std::string, Artwork, std::less<>> artworks;
 };
