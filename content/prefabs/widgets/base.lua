@@ -51,7 +51,7 @@ end })
 function base.widget(options, own)
   local known = known_options[own.options or ""]
   for key in next, options do
-    if type(key) == "string" and not known[key] then
+    if not known[key] and type(key) == "string" then
       error(("a %s has no option '%s'"):format(own.name, key), 3)
     end
   end
