@@ -31,6 +31,20 @@ function colour.multiply(paint, light)
   return by_channel(paint, light, lit)
 end
 
+local function seen_channel(paint, light, shadow, shade, haze, fade)
+  local lit = floor(paint * light / 255 + 0.5)
+  local shaded = floor(lit + (shadow - lit) * shade + 0.5)
+  return floor(shaded + (haze - shaded) * fade + 0.5)
+end
+
+--- `paint` in `light`, then `shade` of the way to `shadow` and `fade` of the way to `haze`: a multiply and two mixes,
+--- rounded as they round, without making the colours in between.
+function colour.seen(paint, light, shadow, shade, haze, fade)
+  local p, l, s, h = channels[paint], channels[light], channels[shadow], channels[haze]
+  return ("#%02x%02x%02x"):format(seen_channel(p[1], l[1], s[1], shade, h[1], fade),
+    seen_channel(p[2], l[2], s[2], shade, h[2], fade), seen_channel(p[3], l[3], s[3], shade, h[3], fade))
+end
+
 --- `paint` with an opacity from 0 to 1.
 function colour.faded(paint, opacity)
   return paint:sub(1, 7) .. ("%02x"):format(math.floor(opacity * 255 + 0.5))

@@ -30,8 +30,7 @@ local glowing = { "#ff8a30", "#ffe9a0", "#9af06a", "#ff5a4a", "#5ae0ff" }
 
 --- How `paint` looks at `hour`. `air.shadow` (0 to 1) flattens it towards a silhouette; `air.haze` fades it away.
 local function seen(paint, hour, air)
-  local lit = colour.multiply(paint, hour.light)
-  return colour.mix(colour.mix(lit, hour.shadow, air.shadow), hour.haze, air.haze)
+  return colour.seen(paint, hour.light, hour.shadow, air.shadow, hour.haze, air.haze)
 end
 
 local function recolouring(hour, air)
