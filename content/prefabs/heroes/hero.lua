@@ -15,7 +15,7 @@ local hero = { component_rig = 1, single_script_rig = 2 }
 -- Only friction stops the hero, so the feet grip hard on level ground and the sides not at all. The feet grip less the
 -- steeper the ground, so that the run climbs what it can stand on; on a wall or an edge they are as slick as the sides,
 -- and nothing steers in the air. The ground probe reaches far enough below the feet to last two steps into a jump,
--- which trims every take-off to exactly the top speed.
+-- which trims a running take-off to exactly the top speed; from a slow start the last push may carry it past.
 local physique = {
   { "Body", fixedRotation = true, fast = true },
   { "CircleCollider", radius = 0.6, offset = { 0, 0.6 }, friction = 5.6, footing = 70 },

@@ -5,10 +5,10 @@
 namespace cinder::autoplay {
 namespace {
 
-// Changes of speed in one step. The feet take 1.18 off a run in a step; but they keep their way in the step in which
-// they land, and slip off an edge sooner than the toes below reach, which this model leaves out: a gentler grip keeps
-// its plans on the safe side.
-constexpr float push = 3, grip = 0.94f, leap = 20, gravity = 0.784f;
+// Changes of speed in one step. The feet take `friction` off a run in a step; but they keep their way in the step in
+// which they land, and slip off an edge sooner than the toes below reach, which this model leaves out: a gentler grip
+// as it stops keeps its plans on the safe side.
+constexpr float push = 3, friction = 1.17f, grip = 0.94f, leap = 20, gravity = 0.784f;
 
 constexpr float toeReach = 0.3f; ///< How far past an edge it still stands.
 constexpr float stepUp = 1, stepDown = 0.6f, clipCorner = 0.4f;
@@ -41,13 +41,20 @@ void Stride::step(float way, bool jump) {
             settle(feet_.y - stepDown);
         return;
     }
-    if (way != 0 && way * velocity.x != topSpeed && (standing_ || steeringLeft > 0 || groundInReach(way))) {
-        const float gain = way * velocity.x < topSpeed ? way * push : 0;
-        velocity.x = std::clamp(velocity.x + gain, -topSpeed, topSpeed);
+    // As the hero's own controls do: a push while it is slower than the top speed, which may take it past that, and a
+    // trim back to it in the next step that still finds ground. A jump from a slow start may fly faster than a run.
+    if (way != 0 && (standing_ || steeringLeft > 0 || groundInReach(way))) {
+        const float before = velocity.x;
+        if (std::abs(before) > topSpeed)
+            velocity.x = std::copysign(topSpeed, before);
+        if (way * before < topSpeed)
+            velocity.x += way * push;
     }
     steeringLeft = std::max(steeringLeft - 1, 0);
     if (standing_ && way == 0 && !(jump && vigour > 0))
         velocity.x -= std::clamp(velocity.x, -grip, grip);
+    else if (standing_ && !jump)
+        velocity.x -= std::clamp(velocity.x, -friction, friction);
     if (standing_ && jump) {
         velocity.y += leap * (1 + 0.04f * static_cast<float>(vigour));
         if (riding) // A rising lift passes on some of its speed.
