@@ -19,7 +19,7 @@ return kit.survival {
   groups = {
     { west { foes.juggernaut { health = 600 } }, arena.east_pylon { plasma() },
       after { delay = 4, arena.door { cutter() } } },
-    { east { drone() }, after { delay = 5, arena.east_pylon { plasma(), plasma() }, west { strider(), cutter() } } },
+    { east { drone() }, after { delay = 5, arena.east_pylon { plasma() }, west { strider(), cutter() } } },
     { kit.live_wire { at = 54, box = 51 }, arena.door { foes.juggernaut() },
       after { delay = 8, arena.west_pylon { plasma(), cutter() } } },
     { arena.west_pylon { plasma(), sentry() }, after { delay = 5, west { strider() } } },
