@@ -23,7 +23,7 @@ return kit.survival {
     { yard.vault { skeleton(), foes.pallbearer(), digger() }, yard.east_graves { zombie(), rifleman(), digger() },
       after { delay = 5, east { runner(), skeleton(), digger() }, west { runner(), rifleman() } } },
     { yard.west_graves { foes.pallbearer(), rifleman(), digger() },
-      east { runner(), runner(), skeleton(), rifleman(), digger() } },
+      east { runner(), skeleton(), rifleman(), digger() } },
     { yard.east_graves { foes.pallbearer(), rifleman(), rifleman() }, yard.vault { skeleton(), bloater(), digger() },
       after { delay = 4, west { runner(), runner() }, east { skeleton() } } },
   },
