@@ -22,12 +22,12 @@ return kit.survival {
     { camp.east_door { foes.hook_fighter(), foes.bazooka(), foes.commando() } },
     -- Aircraft.
     { foes.scout_helicopter { at = 47, from = "right", up = 14 }, foes.para_grenadier(17), foes.para_rifleman(22),
-      after { delay = 4, kit.bombing_run { 40, 31, 22 }, camp.west_roof { foes.roof_gunner() } } },
+      after { delay = 6, kit.bombing_run { 40, 31, 22 }, camp.west_roof { foes.roof_gunner() } } },
     { kit.airdrop { at = 42, foes.commando(), foes.heavy_gunner(), foes.hook_fighter(), foes.rocketeer() },
-      camp.west_door { foes.commando(), foes.bomber() } },
+      camp.west_door { foes.commando() } },
     -- Armour.
     { foes.wheeled_tank { from = "left", health = 1100 }, camp.east_door { foes.rifleman(), foes.grenadier() } },
-    { kit.salvo { 22, 28, 34, 40 }, camp.east_roof { foes.roof_gunner() },
+    { kit.salvo { 22, 34 }, camp.east_roof { foes.roof_gunner() },
       camp.west_door { foes.flamer() } },
     { mammoth, camp.west_door { foes.rifleman(), foes.guard(), foes.heavy_gunner() }, foes.para_grenadier(46),
       kit.phase { of = mammoth, left = 0.6, camp.west_door { foes.commando(), foes.hook_fighter(), foes.bazooka() } },
