@@ -24,7 +24,7 @@ return kit.survival {
       after { delay = 5, east { runner(), skeleton(), digger() }, west { runner(), rifleman() } } },
     { yard.west_graves { foes.pallbearer(), rifleman(), digger() },
       east { runner(), skeleton(), rifleman(), digger() } },
-    { yard.east_graves { foes.pallbearer(), rifleman(), rifleman() }, yard.vault { skeleton(), bloater(), digger() },
+    { yard.east_graves { foes.pallbearer(), rifleman(), rifleman() }, yard.vault { skeleton(), digger() },
       after { delay = 4, west { runner(), runner() }, east { skeleton() } } },
   },
 }
