@@ -132,6 +132,67 @@ Box largestSolid(std::span<const Slab> slabs) {
     return largest;
 }
 
+/// The most corners that an outline may have, and the sides of the one with fewer.
+constexpr std::size_t mostCorners = 16, fewerSides = 8;
+
+/// Keeps what lies on the inner side of the line where `normal` reaches `reach`.
+std::vector<Vec2> cut(const std::vector<Vec2>& polygon, Vec2 normal, float reach) {
+    std::vector<Vec2> kept;
+    for (std::size_t i = 0; i < polygon.size(); ++i) {
+        const Vec2 from = polygon[i], to = polygon[(i + 1) % polygon.size()];
+        const float beyondFrom = glm::dot(normal, from) - reach, beyondTo = glm::dot(normal, to) - reach;
+        if (beyondFrom <= 0)
+            kept.push_back(from);
+        if ((beyondFrom < 0) != (beyondTo < 0) && beyondFrom != 0 && beyondTo != 0)
+            kept.push_back(from + (to - from) * (beyondFrom / (beyondFrom - beyondTo)));
+    }
+    // Corners that all but meet are one.
+    const auto apart = [](Vec2 a, Vec2 b) { return glm::distance(a, b) >= 1e-3f; };
+    std::vector<Vec2> distinct;
+    for (const Vec2 corner : kept)
+        if (distinct.empty() || apart(distinct.back(), corner))
+            distinct.push_back(corner);
+    while (distinct.size() > 1 && !apart(distinct.front(), distinct.back()))
+        distinct.pop_back();
+    return distinct;
+}
+
+/// The polygon around the pixels that are not clear, each widened by a pixel as in a slab, whose sides lie at evenly
+/// spread angles, each as far in as it goes. In shares of the picture from its bottom left; none if it has too many
+/// corners, or the picture is clear.
+Outline outlineOf(const Bitmap& bitmap, std::size_t sides, std::vector<Vec2>& corners) {
+    const Vec2 size{bitmap.width, bitmap.height};
+    // Only the ends of each row's run of painted pixels can touch a side.
+    std::vector<Vec2> ends;
+    for (int y = 0; y < bitmap.height; ++y) {
+        int first = bitmap.width, last = -1;
+        for (int x = 0; x < bitmap.width; ++x)
+            if (bitmap.at(x, y).a > 0)
+                first = std::min(first, x), last = x;
+        if (last >= 0)
+            for (const int row : {y - 1, y + 2})
+                ends.insert(ends.end(), {Vec2{first - 1, row}, Vec2{last + 2, row}});
+    }
+    if (ends.empty())
+        return {};
+    corners = {{0, 0}, {size.x, 0}, size, {0, size.y}};
+    for (std::size_t side = 0; side < sides; ++side) {
+        const Vec2 normal = direction(360.0f * static_cast<float>(side) / static_cast<float>(sides));
+        float reach = glm::dot(normal, ends[0]);
+        for (const Vec2 end : ends)
+            reach = std::max(reach, glm::dot(normal, end));
+        corners = cut(corners, normal, reach);
+    }
+    if (corners.size() < 3 || corners.size() > mostCorners)
+        return {};
+    double twiceArea = 0;
+    for (std::size_t i = 0, last = corners.size() - 1; i < corners.size(); last = i++)
+        twiceArea += double{corners[last].x} * corners[i].y - double{corners[i].x} * corners[last].y;
+    for (Vec2& corner : corners)
+        corner = Vec2{corner.x, size.y - corner.y} / size;
+    return {corners, static_cast<float>(std::abs(twiceArea) / 2 / (size.x * size.y))};
+}
+
 } // namespace
 
 void Atlas::beginFrame(Vec2 screenSize) {
@@ -220,6 +281,8 @@ Patch Atlas::picture(const Artwork& art, float scale) {
     for (const Slab& slab : raster.slabs)
         raster.patch.painted += slab.painted.size().x * slab.painted.size().y;
     raster.patch.solid = largestSolid(raster.slabs);
+    for (std::size_t i = 0; i < raster.outlines.size(); ++i)
+        raster.patch.outlines[i] = outlineOf(bitmap, fewerSides << i, raster.outlines[i]);
     return raster.patch;
 }
 

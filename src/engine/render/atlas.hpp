@@ -4,6 +4,7 @@
 #include "engine/render/picture.hpp"
 #include "engine/render/skyline.hpp"
 
+#include <array>
 #include <span>
 #include <unordered_map>
 
@@ -17,6 +18,13 @@ struct Slab {
     Box painted, solid;
 };
 
+/// A convex polygon around what is painted of a picture, in shares of it from its bottom left, and the share of the
+/// picture that it takes.
+struct Outline {
+    std::span<const Vec2> corners;
+    float area = 1;
+};
+
 /// A part of a page of the atlas.
 struct Patch {
     static constexpr int anyPage = -1;
@@ -28,6 +36,8 @@ struct Patch {
     float painted = 1;   ///< The share of it that the slabs take.
     Box solid;           ///< The largest upright box within which it is opaque, in shares of it.
     bool opaque = false; ///< Every pixel of it.
+    /// Fitted with 8 and with 16 corners, for a round picture that is turned or too small to cut into slabs.
+    std::array<Outline, 2> outlines;
 };
 
 /// Rasterises pictures and letters when they are first drawn at a size, and packs them into a few large pages.
@@ -64,6 +74,7 @@ private:
         int level; ///< Its scale is `baseScale`, times the square root of 2 to this power.
         Patch patch;
         std::vector<Slab> slabs;
+        std::array<std::vector<Vec2>, 2> outlines;
     };
 
     void reset(float scale);

@@ -22,6 +22,19 @@ bool worthSlabs(const Patch& patch, float pixels) {
     return (1 - patch.painted) * pixels > pixelsForATriangle * 2 * static_cast<float>(patch.slabs.size());
 }
 
+/// The outline that saves more pixels than its triangles cost, and more than the slabs would, if any.
+const Outline* outlineFor(const Patch& patch, float pixels, bool slabs) {
+    float least =
+        slabs ? patch.painted * pixels + pixelsForATriangle * 2 * static_cast<float>(patch.slabs.size()) : pixels;
+    const Outline* best = nullptr;
+    for (const Outline& outline : patch.outlines)
+        if (const float cost =
+                outline.area * pixels + pixelsForATriangle * static_cast<float>(outline.corners.size() - 2);
+            !outline.corners.empty() && cost < least)
+            least = cost, best = &outline;
+    return best;
+}
+
 /// Whether it is an upright rectangle, corner after corner, once taken to the screen.
 bool isUpright(std::span<const Corner> corners, const Transform& transform = {}) {
     if (corners.size() != 4)
@@ -194,7 +207,18 @@ Patch Painter::patchFor(Picture picture, Vec2 drawnSize) {
 
 void Painter::quad(const Patch& patch, const Box& box, const Box& part, Colour colour) {
     const auto at = [&](Vec2 share) { return box.at((share - part.min) / part.size()); };
-    if (!worthSlabs(patch, std::abs(state.transform.determinant() * box.size().x * box.size().y)) || part.empty()) {
+    const float pixels = std::abs(state.transform.determinant() * box.size().x * box.size().y);
+    const bool slabs = worthSlabs(patch, pixels) && !part.empty();
+    // A round picture, turned or small, is better filled within a polygon that hugs it.
+    if (const Outline* outline = part == whole ? outlineFor(patch, pixels, slabs) : nullptr) {
+        std::array<Corner, 16> corners;
+        const std::size_t count = std::min(outline->corners.size(), corners.size());
+        for (std::size_t i = 0; i < count; ++i)
+            corners[i] = {at(outline->corners[i]), outline->corners[i], colour};
+        const Box solid = part.within(patch.solid);
+        return fan(patch, std::span{corners.data(), count}, solid.empty() ? Box{} : Box{at(solid.min), at(solid.max)});
+    }
+    if (!slabs) {
         std::array<Corner, 4> corners{{{at(part.min), part.min, colour},
                                        {at({part.max.x, part.min.y}), {part.max.x, part.min.y}, colour},
                                        {at(part.max), part.max, colour},

@@ -230,6 +230,32 @@ TEST_F(Drawing, APictureFillsLittleMoreThanWhatIsPaintedOfItAndTurnedStillMeetsI
     }
 }
 
+TEST_F(Drawing, ARoundPictureFillsLittleMoreThanItsDiscAndLooksAsItsWholeBoxWould) {
+    FillCount filled;
+    renderer.counting = &filled;
+    for (const float degrees : {0.0f, 33.0f, 90.0f, 151.0f}) {
+        // Filled as a tile, it fills the whole of its box.
+        load(fmt::format(
+            R"(thing({{ "Shape", points = {{ {{-4, -4}}, {{4, -4}}, {{4, 4}}, {{-4, 4}} }}, colour = "#404040" }}),
+                            {{ rotation = {0}, scale = 7, children = {{
+                              thing({{ "TiledSprite", picture = "test/glow" }}, {{ position = {{ -0.48, -0.48 }} }}) }} }})",
+            degrees));
+        const Bitmap whole = target.bitmap();
+        filled = {};
+        load(fmt::format(
+            R"(thing({{ "Shape", points = {{ {{-4, -4}}, {{4, -4}}, {{4, 4}}, {{-4, 4}} }}, colour = "#404040" }}),
+                            thing({{ "Sprite", picture = "test/glow" }}, {{ rotation = {0}, scale = 7 }}))",
+            degrees));
+        EXPECT_LT(filled.pixels - 200 * 200, 0.87 * 168 * 168) << degrees;
+        int most = 0;
+        for (std::size_t i = 0; i < whole.pixels.size(); ++i)
+            for (const auto channel : {&Pixel::r, &Pixel::g, &Pixel::b})
+                most = std::max(most, std::abs(whole.pixels[i].*channel - target.bitmap().pixels[i].*channel));
+        EXPECT_LE(most, 1) << degrees;
+        EXPECT_GT(at(0, 0).r, 250) << degrees;
+    }
+}
+
 TEST_F(Drawing, ALayerGoesAlongWithItsShareOfTheCamera) {
     load(R"(thing({ "Parallax", follow = { 0.5, 1 } }, { name = "Layer", position = { 1, 2 } }))");
     object("Camera").setPosition(Vec2{10, 4});
