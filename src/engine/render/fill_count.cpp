@@ -3,12 +3,11 @@
 namespace cinder {
 
 void FillCount::add(const Mesh& mesh, std::span<const std::string> names) {
-    for (std::size_t i = 0; i < mesh.polygons.size(); ++i) {
-        const Mesh::Polygon& polygon = mesh.polygons[i];
+    for (const Mesh::Polygon& polygon : mesh.polygons) {
         const double area = mesh.areaOf(polygon);
         pixels += area;
-        if (detailed && i < names.size())
-            byDrawing[names[i]] += area;
+        if (detailed && polygon.painted < names.size())
+            byDrawing[names[polygon.painted]] += area;
     }
 }
 

@@ -1,5 +1,7 @@
 #include "engine/render/mesh.hpp"
 
+#include <glm/vec4.hpp>
+
 #include <algorithm>
 #include <span>
 
@@ -66,11 +68,15 @@ private:
     std::vector<Column> columns;
 };
 
-Pixel mixed(Pixel from, Pixel to, float share) {
+Mesh::Vertex mixed(const Mesh::Vertex& from, const Mesh::Vertex& to, float share) {
     const auto channel = [share](std::uint8_t a, std::uint8_t b) {
-        return static_cast<std::uint8_t>(std::lround(a + (b - a) * share));
+        return a == b ? a : static_cast<std::uint8_t>(std::lround(a + (b - a) * share));
     };
-    return {channel(from.r, to.r), channel(from.g, to.g), channel(from.b, to.b), channel(from.a, to.a)};
+    const Pixel& a = from.colour;
+    const Pixel& b = to.colour;
+    return {from.position + (to.position - from.position) * share,
+            from.onPage + (to.onPage - from.onPage) * share,
+            {channel(a.r, b.r), channel(a.g, b.g), channel(a.b, b.b), channel(a.a, b.a)}};
 }
 
 /// An upright rectangle that changes colour only from its top to its bottom, such as a band of sky, can be cut
@@ -98,9 +104,139 @@ void trim(std::span<Mesh::Vertex> corners, const Box& bounds, float line) {
         const Mesh::Vertex& top = *std::ranges::find_if(corners, [&](const Mesh::Vertex& corner) {
             return corner.position.x == bottom.position.x && corner.position.y == bounds.min.y;
         });
-        bottom = {{bottom.position.x, line},
-                  top.onPage + (bottom.onPage - top.onPage) * share,
-                  mixed(top.colour, bottom.colour, share)};
+        bottom = mixed(top, bottom, share);
+        bottom.position.y = line;
+    }
+}
+
+/// Keeps what lies on the lower side of `at` along that axis, or the upper if `upper`.
+void cut(std::vector<Mesh::Vertex>& polygon, int axis, float at, bool upper) {
+    const auto beyond = [&](const Mesh::Vertex& vertex) {
+        return upper ? at - vertex.position[axis] : vertex.position[axis] - at;
+    };
+    std::vector<Mesh::Vertex> kept;
+    for (std::size_t i = 0; i < polygon.size(); ++i) {
+        const Mesh::Vertex &from = polygon[i], &to = polygon[(i + 1) % polygon.size()];
+        if (beyond(from) <= 0)
+            kept.push_back(from);
+        if ((beyond(from) < 0 && beyond(to) > 0) || (beyond(from) > 0 && beyond(to) < 0)) {
+            // From the low end, so that a neighbour who walks the edge the other way gets the very same point.
+            const bool rising = from.position[axis] < to.position[axis];
+            const Mesh::Vertex &low = rising ? from : to, &high = rising ? to : from;
+            Mesh::Vertex crossing =
+                mixed(low, high, (at - low.position[axis]) / (high.position[axis] - low.position[axis]));
+            crossing.position[axis] = at;
+            kept.push_back(crossing);
+        }
+    }
+    polygon = std::move(kept);
+}
+
+/// Whether its picture and colour change evenly across it, so that any part of it looks as it did in the whole.
+bool even(std::span<const Mesh::Vertex> ring) {
+    const Vec2 origin = ring[0].position;
+    std::size_t far = 0, wide = 0;
+    for (std::size_t i = 1; i < ring.size(); ++i)
+        if (glm::distance(ring[i].position, origin) > glm::distance(ring[far].position, origin))
+            far = i;
+    const auto cross = [](Vec2 a, Vec2 b) { return a.x * b.y - a.y * b.x; };
+    const Vec2 along = ring[far].position - origin;
+    for (std::size_t i = 1; i < ring.size(); ++i)
+        if (std::abs(cross(along, ring[i].position - origin)) > std::abs(cross(along, ring[wide].position - origin)))
+            wide = i;
+    const float area = cross(along, ring[wide].position - origin);
+    if (area == 0)
+        return false;
+    const auto channels = [](Pixel pixel) { return glm::vec4{pixel.r, pixel.g, pixel.b, pixel.a}; };
+    for (const Mesh::Vertex& vertex : ring) {
+        const Vec2 offset = vertex.position - origin;
+        const float toFar = cross(offset, ring[wide].position - origin) / area;
+        const float toWide = cross(along, offset) / area;
+        const auto expected = [&](auto value) {
+            return value(ring[0]) + (value(ring[far]) - value(ring[0])) * toFar +
+                   (value(ring[wide]) - value(ring[0])) * toWide;
+        };
+        const Vec2 onPage = expected([](const Mesh::Vertex& v) { return v.onPage; });
+        const glm::vec4 colour = expected([&](const Mesh::Vertex& v) { return channels(v.colour); });
+        if (glm::any(glm::greaterThan(glm::abs(onPage - vertex.onPage), Vec2{1e-6f})) ||
+            glm::any(glm::greaterThan(glm::abs(colour - channels(vertex.colour)), glm::vec4{1})))
+            return false;
+    }
+    return true;
+}
+
+/// A polygon can be cut along upright and level lines if it changes evenly, and if either it meets no other, or
+/// its sides are all upright and level: the corners that a cut puts on them then lie exactly on its neighbours' sides.
+bool cuttable(const Mesh::Polygon& polygon, std::span<const Mesh::Vertex> ring) {
+    if (ring.size() < 3)
+        return false;
+    if (!polygon.apart)
+        for (std::size_t i = 0; i < ring.size(); ++i) {
+            const Vec2 from = ring[i].position, to = ring[(i + 1) % ring.size()].position;
+            if (from.x != to.x && from.y != to.y)
+                return false;
+        }
+    return even(ring);
+}
+
+/// Cuts off what is hidden below it, in pieces where what hides it goes up and down, if that saves more than their
+/// triangles cost. The pieces' vertices go at the end.
+void cutBelow(const Mesh::Polygon& polygon, std::span<const Mesh::Vertex> corners, const Box& bounds,
+              const Hidden& hidden, std::vector<Mesh::Vertex>& vertices, std::vector<Mesh::Polygon>& kept) {
+    struct Piece {
+        float left, right, bottom;
+    };
+    std::vector<Piece> pieces;
+    for (float left = bounds.min.x; left < bounds.max.x;) {
+        const float right = std::min(bounds.max.x, (std::floor(left / Mesh::pieceWidth) + 1) * Mesh::pieceWidth);
+        const float bottom = std::min(hidden.below({{left, bounds.min.y}, {right, bounds.max.y}}) + 1, bounds.max.y);
+        if (!pieces.empty() && pieces.back().bottom == bottom)
+            pieces.back().right = right;
+        else
+            pieces.push_back({left, right, bottom});
+        left = right;
+    }
+    float lowest = bounds.min.y, savedApart = 0;
+    for (const Piece& each : pieces) {
+        lowest = std::max(lowest, each.bottom);
+        savedApart += (bounds.max.y - each.bottom) * (each.right - each.left);
+    }
+    const float savedWhole = (bounds.max.y - lowest) * bounds.size().x;
+    if (savedApart - savedWhole <= Mesh::pixelsForATriangle * 2 * static_cast<float>(pieces.size() - 1))
+        pieces = {{bounds.min.x, bounds.max.x, lowest}};
+    // Brought up in place, a band keeps its corners in their order, and so its triangles and its colours.
+    if (pieces.size() == 1 && trimmable(corners, bounds)) {
+        trim(std::span{vertices.data() + polygon.firstVertex, corners.size()}, bounds, lowest);
+        kept.push_back(polygon);
+        return;
+    }
+
+    // The corners are among the vertices, which the pieces add to.
+    const std::vector<Mesh::Vertex> whole{corners.begin(), corners.end()};
+    for (const Piece& each : pieces) {
+        std::vector<Mesh::Vertex> ring = whole;
+        if (each.left > bounds.min.x)
+            cut(ring, 0, each.left, true);
+        if (each.right < bounds.max.x)
+            cut(ring, 0, each.right, false);
+        if (each.bottom < bounds.max.y)
+            cut(ring, 1, each.bottom, false);
+        if (ring.size() < 3)
+            continue;
+        Mesh::Polygon part = polygon;
+        part.firstVertex = vertices.size();
+        part.aroundCentre = polygon.aroundCentre && ring.size() > 4;
+        if (part.aroundCentre) {
+            Mesh::Vertex middle{Vec2{0}, Vec2{0}, ring[0].colour};
+            for (const Mesh::Vertex& corner : ring) {
+                middle.position += corner.position / static_cast<float>(ring.size());
+                middle.onPage += corner.onPage / static_cast<float>(ring.size());
+            }
+            vertices.push_back(middle);
+        }
+        vertices.insert(vertices.end(), ring.begin(), ring.end());
+        part.vertexCount = static_cast<int>(vertices.size() - part.firstVertex);
+        kept.push_back(part);
     }
 }
 
@@ -108,29 +244,47 @@ void trim(std::span<Mesh::Vertex> corners, const Box& bounds, float line) {
 
 void Mesh::finish(Vec2 screenSize) {
     Hidden hidden{screenSize};
-    for (auto polygon = polygons.rbegin(); polygon != polygons.rend(); ++polygon) {
-        const std::span corners{vertices.data() + polygon->firstVertex, static_cast<std::size_t>(polygon->vertexCount)};
+    std::vector<Polygon> kept;
+    for (std::size_t i = polygons.size(); i-- > 0;) {
+        Polygon polygon = polygons[i];
+        polygon.painted = i;
+        const std::size_t centre = polygon.aroundCentre ? 1 : 0;
+        const std::span corners{vertices.data() + polygon.firstVertex + centre,
+                                static_cast<std::size_t>(polygon.vertexCount) - centre};
         Box bounds{corners[0].position, corners[0].position};
         for (const Vertex& corner : corners)
             bounds = bounds.including(corner.position);
         // A pixel more is kept than is hidden, so that no pixel is left to the rules of who owns an edge.
         const float line = hidden.below(bounds);
-        if (bounds.min.y > line) {
-            polygon->vertexCount = 0;
+        if (bounds.min.y > line)
             continue;
-        }
-        if (bounds.max.y > line + 1 && trimmable(corners, bounds))
-            trim(corners, bounds, line + 1);
-        if (!polygon->cover.empty())
-            hidden.cover(polygon->cover);
+        if (bounds.max.y > line + 1 && (trimmable(corners, bounds) || cuttable(polygon, corners)))
+            cutBelow(polygon, corners, bounds, hidden, vertices, kept);
+        else
+            kept.push_back(polygon);
+        if (!polygon.cover.empty())
+            hidden.cover(polygon.cover);
     }
+
+    std::ranges::reverse(kept);
+    polygons = std::move(kept);
+
+    // The vertices of each batch follow one another.
+    std::vector<Vertex> ordered;
+    ordered.reserve(vertices.size());
+    for (Polygon& polygon : polygons) {
+        const auto first = vertices.begin() + static_cast<std::ptrdiff_t>(polygon.firstVertex);
+        polygon.firstVertex = ordered.size();
+        ordered.insert(ordered.end(), first, first + polygon.vertexCount);
+    }
+    vertices = std::move(ordered);
 
     // Runs of plain opaque polygons that fill enough of the screen to be worth a draw call of their own, such as the
     // bands of the sky, are drawn without a picture or blending.
     std::vector<bool> alone(polygons.size());
     for (std::size_t first = 0, end = 0; first < polygons.size(); first = end + 1) {
         double area = 0;
-        for (end = first; end < polygons.size() && (polygons[end].vertexCount == 0 || polygons[end].plain); ++end)
+        for (end = first; end < polygons.size() && polygons[end].plain; ++end)
             area += areaOf(polygons[end]);
         if (area >= screenSize.x * screenSize.y / 8)
             std::fill(alone.begin() + static_cast<std::ptrdiff_t>(first),

@@ -7,6 +7,11 @@ namespace cinder {
 
 /// One frame's triangles, in pixels from the top left corner.
 struct Mesh {
+    /// Each triangle costs about as much as filling this many pixels.
+    static constexpr float pixelsForATriangle = 512;
+    /// Of the pieces that a wide polygon is cut into, where what covers parts of it goes up and down, in pixels.
+    static constexpr float pieceWidth = 128;
+
     struct Vertex {
         Vec2 position;
         Vec2 onPage; ///< From 0 to 1.
@@ -28,6 +33,8 @@ struct Mesh {
         Box cover;                 ///< Within which it paints every pixel opaque, if not empty.
         bool aroundCentre = false; ///< Its first vertex is its centre, and the others go round it.
         bool plain = false;        ///< Of opaque plain colour.
+        bool apart = false;        ///< It shares no edge with another polygon, and so may be cut anywhere.
+        std::size_t painted = 0;   ///< After `finish`: which polygon, as painted, it is a part of.
     };
 
     std::vector<Vertex> vertices;
@@ -42,7 +49,8 @@ struct Mesh {
         polygons.clear();
     }
 
-    /// Leaves out what later polygons cover, and batches the rest. Covers are kept for a screen of that size.
+    /// Leaves out what later polygons cover, and batches the rest, whose vertices it puts in order. Covers are kept for
+    /// a screen of that size.
     void finish(Vec2 screenSize);
     /// In pixels.
     double areaOf(const Polygon& polygon) const;

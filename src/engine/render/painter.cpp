@@ -12,12 +12,11 @@ namespace {
 constexpr Box whole{{0, 0}, {1, 1}};
 /// Tiles of fewer pixels than this would be countless, and could not be told apart.
 constexpr float smallestTile = 2;
-/// Of the pieces of a wide band, in pixels.
-constexpr float bandPiece = 128;
+
+constexpr float pixelsForATriangle = Mesh::pixelsForATriangle;
 
 /// Whether leaving out the clear part of a picture drawn over that many pixels saves more than its slabs cost in
-/// triangles, each about as much as this many pixels.
-constexpr float pixelsForATriangle = 512;
+/// triangles.
 bool worthSlabs(const Patch& patch, float pixels) {
     return (1 - patch.painted) * pixels > pixelsForATriangle * 2 * static_cast<float>(patch.slabs.size());
 }
@@ -216,7 +215,10 @@ void Painter::quad(const Patch& patch, const Box& box, const Box& part, Colour c
         for (std::size_t i = 0; i < count; ++i)
             corners[i] = {at(outline->corners[i]), outline->corners[i], colour};
         const Box solid = part.within(patch.solid);
-        return fan(patch, std::span{corners.data(), count}, solid.empty() ? Box{} : Box{at(solid.min), at(solid.max)});
+        apart = true;
+        fan(patch, std::span{corners.data(), count}, solid.empty() ? Box{} : Box{at(solid.min), at(solid.max)});
+        apart = false;
+        return;
     }
     if (!slabs) {
         std::array<Corner, 4> corners{{{at(part.min), part.min, colour},
@@ -224,7 +226,11 @@ void Painter::quad(const Patch& patch, const Box& box, const Box& part, Colour c
                                        {at(part.max), part.max, colour},
                                        {at({part.min.x, part.max.y}), {part.min.x, part.max.y}, colour}}};
         const Box solid = part.within(patch.solid);
-        return fan(patch, corners, solid.empty() ? Box{} : Box{at(solid.min), at(solid.max)});
+        // The whole of a picture meets nothing; a part of it, as in a picture drawn in nine, meets the rest.
+        apart = part == whole;
+        fan(patch, corners, solid.empty() ? Box{} : Box{at(solid.min), at(solid.max)});
+        apart = false;
+        return;
     }
     // Only what is painted of the picture is filled. Where two slabs meet, each takes the other's ends into its own
     // side: turned, two edges along one line that end in different places would not meet exactly.
@@ -305,10 +311,10 @@ void Painter::add(const Patch& patch, std::span<const Corner> corners, Box cover
         };
         const bool level = std::ranges::all_of(
             corners, [&](const Corner& corner) { return corner.colour == colourAt(corner.position.y); });
-        if (level && box.size().x > 2 * bandPiece) {
+        if (level && box.size().x > 2 * Mesh::pieceWidth) {
             const Colour bottom = colourAt(box.min.y), top = colourAt(box.max.y);
             for (float left = box.min.x; left < box.max.x;) {
-                const float right = std::min(box.max.x, (std::floor(left / bandPiece) + 1) * bandPiece);
+                const float right = std::min(box.max.x, (std::floor(left / Mesh::pieceWidth) + 1) * Mesh::pieceWidth);
                 add(patch,
                     std::array<Corner, 4>{{{{left, box.min.y}, {}, bottom},
                                            {{right, box.min.y}, {}, bottom},
@@ -347,7 +353,7 @@ void Painter::add(const Patch& patch, std::span<const Corner> corners, Box cover
     else if (!cover.empty())
         cover = {{cover.min.x, screenHeight - cover.max.y}, {cover.max.x, screenHeight - cover.min.y}};
     mesh.polygons.push_back({patch.page, first, count + (aroundCentre ? 1 : 0), cover, aroundCentre,
-                             opaque && patch.page == Patch::anyPage});
+                             opaque && patch.page == Patch::anyPage, apart});
 
     if (naming) {
         std::string& name = naming->emplace_back();

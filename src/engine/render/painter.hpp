@@ -96,6 +96,7 @@ private:
     Mesh& mesh;
     float screenHeight;
     std::string_view pictureName; ///< Of the last picture asked for.
+    bool apart = false;           ///< What is being added meets nothing else that is painted.
 };
 
 } // namespace cinder

@@ -213,6 +213,30 @@ TEST_F(Drawing, WhatALaterOpaqueShapeHidesIsNotFilledAndNothingElseChanges) {
     EXPECT_EQ(at(0, 0.1f), low);
 }
 
+TEST_F(Drawing, WhatIsHiddenOfAPictureIsCutOffPieceByPieceAndWhatShowsIsUnchanged) {
+    const auto glow = R"(thing({ "Sprite", picture = "test/glow", size = { 6, 6 } }, { rotation = 30 }))";
+    load(glow);
+    const Bitmap alone = target.bitmap();
+
+    FillCount filled;
+    renderer.counting = &filled;
+    // Ground that is higher on the left, across a piece of 128 pixels, than on the right.
+    load(fmt::format(
+        R"({}, thing {{ "Shape", points = {{ {{-4, -4}}, {{1.2, -4}}, {{1.2, 1}}, {{-4, 1}} }}, order = 1 }},
+                        thing {{ "Shape", points = {{ {{1.2, -4}}, {{4, -4}}, {{4, -1}}, {{1.2, -1}} }}, order = 1 }})",
+        glow));
+    const double ground = 130 * 125 + 70 * 75;
+    EXPECT_LT(filled.pixels - ground, 0.45 * 150 * 150);
+    // Where the ground is not, every pixel is as it was, but for rounding.
+    const Bitmap& frame = target.bitmap();
+    int most = 0;
+    for (int y = 0; y < frame.height; ++y)
+        for (int x = 0; x < frame.width; ++x)
+            if (y < (x < 130 ? 75 : 125))
+                most = std::max(most, std::abs(frame.at(x, y).r - alone.at(x, y).r));
+    EXPECT_LE(most, 1);
+}
+
 TEST_F(Drawing, APictureFillsLittleMoreThanWhatIsPaintedOfItAndTurnedStillMeetsItself) {
     FillCount filled;
     renderer.counting = &filled;
