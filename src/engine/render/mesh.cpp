@@ -42,11 +42,36 @@ public:
         }
     }
 
+    /// Of the columns whose centres lie within a convex polygon.
+    void cover(std::span<const Mesh::Vertex> corners) {
+        Box bounds{corners[0].position, corners[0].position};
+        for (const Mesh::Vertex& corner : corners)
+            bounds = bounds.including(corner.position);
+        for (std::size_t x = column(std::floor(bounds.min.x + 0.5f)), last = column(std::ceil(bounds.max.x - 0.5f) - 1);
+             x <= last; ++x) {
+            const float centre = static_cast<float>(x) + 0.5f;
+            if (centre <= bounds.min.x || centre >= bounds.max.x)
+                continue;
+            float top = bounds.max.y, bottom = bounds.min.y;
+            for (std::size_t i = 0; i < corners.size(); ++i) {
+                const Vec2 a = corners[i].position, b = corners[(i + 1) % corners.size()].position;
+                if (a.x == b.x || (a.x - centre) * (b.x - centre) > 0)
+                    continue;
+                const float y = a.y + (b.y - a.y) * ((centre - a.x) / (b.x - a.x));
+                top = std::min(top, y), bottom = std::max(bottom, y);
+            }
+            if (top < bottom)
+                columns[x].add(top, bottom);
+        }
+    }
+
 private:
     struct Stretch {
         float top = 0, bottom = 0;
 
-        bool overlaps(float from, float to) const { return from < bottom && to > top; }
+        /// Or meets: the pixels on a line that two share are filled by one of them. Both ends of such a line are
+        /// worked out on their own, and may differ in their last bits.
+        bool overlaps(float from, float to) const { return from < bottom + 1e-3f && to > top - 1e-3f; }
     };
     struct Column {
         Stretch ground, floating;
@@ -201,6 +226,10 @@ void cutBelow(const Mesh::Polygon& polygon, std::span<const Mesh::Vertex> corner
         lowest = std::max(lowest, each.bottom);
         savedApart += (bounds.max.y - each.bottom) * (each.right - each.left);
     }
+    if (savedApart == 0) {
+        kept.push_back(polygon);
+        return;
+    }
     const float savedWhole = (bounds.max.y - lowest) * bounds.size().x;
     if (savedApart - savedWhole <= Mesh::pixelsForATriangle * 2 * static_cast<float>(pieces.size() - 1))
         pieces = {{bounds.min.x, bounds.max.x, lowest}};
@@ -258,11 +287,16 @@ void Mesh::finish(Vec2 screenSize) {
         const float line = hidden.below(bounds);
         if (bounds.min.y > line)
             continue;
-        if (bounds.max.y > line + 1 && (trimmable(corners, bounds) || cuttable(polygon, corners)))
+        // A wide one may be hidden in places even where it is not all the way along.
+        if ((bounds.max.y > line + 1 || bounds.size().x > Mesh::pieceWidth) &&
+            (trimmable(corners, bounds) || cuttable(polygon, corners)))
             cutBelow(polygon, corners, bounds, hidden, vertices, kept);
         else
             kept.push_back(polygon);
-        if (!polygon.cover.empty())
+        // Cutting may have moved the vertices, and kept only what is not already hidden of it.
+        if (polygon.opaque)
+            hidden.cover(std::span{vertices.data() + polygon.firstVertex + centre, corners.size()});
+        else if (!polygon.cover.empty())
             hidden.cover(polygon.cover);
     }
 

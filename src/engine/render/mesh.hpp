@@ -34,6 +34,7 @@ struct Mesh {
         bool aroundCentre = false; ///< Its first vertex is its centre, and the others go round it.
         bool plain = false;        ///< Of opaque plain colour.
         bool apart = false;        ///< It shares no edge with another polygon, and so may be cut anywhere.
+        bool opaque = false;       ///< Every pixel that it fills comes out opaque, and hides what is behind it.
         std::size_t painted = 0;   ///< After `finish`: which polygon, as painted, it is a part of.
     };
 

@@ -353,7 +353,8 @@ void Painter::add(const Patch& patch, std::span<const Corner> corners, Box cover
     else if (!cover.empty())
         cover = {{cover.min.x, screenHeight - cover.max.y}, {cover.max.x, screenHeight - cover.min.y}};
     mesh.polygons.push_back({patch.page, first, count + (aroundCentre ? 1 : 0), cover, aroundCentre,
-                             opaque && patch.page == Patch::anyPage, apart});
+                             opaque && patch.page == Patch::anyPage, apart,
+                             opaque && (patch.opaque || patch.page == Patch::anyPage)});
 
     if (naming) {
         std::string& name = naming->emplace_back();

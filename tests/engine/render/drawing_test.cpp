@@ -194,6 +194,11 @@ TEST_F(Drawing, WhatALaterOpaqueShapeHidesIsNotFilledAndNothingElseChanges) {
         {R"(square("#ff0000", 0), thing { "Shape", points = { {-1, -1}, {1, -1}, {1, 1}, {-1, 1} }, colour = "#00ff0080", order = 1 })",
          5000},
         {R"(square("#ff0000", 1), square("#00ff00", 0))", 5000},
+        // Ground with a ridge, drawn as triangles, and its feathered edges.
+        {fmt::format(
+             R"({}, thing {{ "Shape", points = {{ {{-4, -4}}, {{4, -4}}, {{4, 0}}, {{0, 1}}, {{-4, 0}} }}, colour = "#00ff00", order = 1 }})",
+             band),
+         42881},
         // The band is cut a pixel below the ground's top.
         {fmt::format(
              R"({}, thing {{ "Shape", points = {{ {{-4, -4}}, {{4, -4}}, {{4, 0}}, {{-4, 0}} }}, colour = "#00ff00", order = 1 }})",
@@ -203,6 +208,7 @@ TEST_F(Drawing, WhatALaterOpaqueShapeHidesIsNotFilledAndNothingElseChanges) {
              R"({}, thing({{ "Sprite", picture = "test/flag", size = {{ 8, 4 }}, order = 1 }}, {{ position = {{ 0, -4 }} }}))",
              band),
          40200},
+
     };
     for (const auto& [objects, pixels] : cases) {
         count = {};
