@@ -42,26 +42,40 @@ public:
         }
     }
 
-    /// Of the columns whose centres lie within a convex polygon.
+    /// Of the columns whose centres lie within a convex polygon: each side gives the top or the bottom of those that
+    /// it passes over.
     void cover(std::span<const Mesh::Vertex> corners) {
         Box bounds{corners[0].position, corners[0].position};
         for (const Mesh::Vertex& corner : corners)
             bounds = bounds.including(corner.position);
-        for (std::size_t x = column(std::floor(bounds.min.x + 0.5f)), last = column(std::ceil(bounds.max.x - 0.5f) - 1);
-             x <= last; ++x) {
-            const float centre = static_cast<float>(x) + 0.5f;
-            if (centre <= bounds.min.x || centre >= bounds.max.x)
+        const std::size_t first = column(std::floor(bounds.min.x + 0.5f)),
+                          last = column(std::ceil(bounds.max.x - 0.5f) - 1);
+        if (first > last)
+            return;
+        extents.assign(last - first + 1, {bounds.max.y, bounds.min.y});
+        for (std::size_t i = 0, previous = corners.size() - 1; i < corners.size(); previous = i++) {
+            Vec2 from = corners[previous].position, to = corners[i].position;
+            if (from.x == to.x)
                 continue;
-            float top = bounds.max.y, bottom = bounds.min.y;
-            for (std::size_t i = 0; i < corners.size(); ++i) {
-                const Vec2 a = corners[i].position, b = corners[(i + 1) % corners.size()].position;
-                if (a.x == b.x || (a.x - centre) * (b.x - centre) > 0)
+            if (from.x > to.x)
+                std::swap(from, to);
+            const float slope = (to.y - from.y) / (to.x - from.x);
+            for (std::size_t x = std::max(column(std::ceil(from.x - 0.5f)), first),
+                             end = std::min(column(std::floor(to.x - 0.5f)), last);
+                 x <= end; ++x) {
+                const float centre = static_cast<float>(x) + 0.5f;
+                if (centre < from.x || centre > to.x)
                     continue;
-                const float y = a.y + (b.y - a.y) * ((centre - a.x) / (b.x - a.x));
-                top = std::min(top, y), bottom = std::max(bottom, y);
+                Stretch& extent = extents[x - first];
+                const float y = from.y + (centre - from.x) * slope;
+                extent.top = std::min(extent.top, y), extent.bottom = std::max(extent.bottom, y);
             }
-            if (top < bottom)
-                columns[x].add(top, bottom);
+        }
+        for (std::size_t x = first; x <= last; ++x) {
+            const float centre = static_cast<float>(x) + 0.5f;
+            if (const Stretch& extent = extents[x - first];
+                centre > bounds.min.x && centre < bounds.max.x && extent.top < extent.bottom)
+                columns[x].add(extent.top, extent.bottom);
         }
     }
 
@@ -91,6 +105,7 @@ private:
     }
 
     std::vector<Column> columns;
+    std::vector<Stretch> extents; ///< Of a polygon being covered, kept to be used again.
 };
 
 Mesh::Vertex mixed(const Mesh::Vertex& from, const Mesh::Vertex& to, float share) {
@@ -204,23 +219,35 @@ bool cuttable(const Mesh::Polygon& polygon, std::span<const Mesh::Vertex> ring) 
     return even(ring);
 }
 
-/// Cuts off what is hidden below it, in pieces where what hides it goes up and down, if that saves more than their
-/// triangles cost. The pieces' vertices go at the end.
-void cutBelow(const Mesh::Polygon& polygon, std::span<const Mesh::Vertex> corners, const Box& bounds,
-              const Hidden& hidden, std::vector<Mesh::Vertex>& vertices, std::vector<Mesh::Polygon>& kept) {
-    struct Piece {
-        float left, right, bottom;
-    };
-    std::vector<Piece> pieces;
+/// An upright strip of a polygon, and how far down it is to be kept.
+struct Piece {
+    float left, right, bottom;
+};
+
+/// Divides the box into strips, one for each piece of the screen that it crosses, and finds how far down each is to be
+/// kept: a pixel more than is hidden, so that no pixel is left to the rules of who owns an edge. Strips side by side
+/// that are kept as far are one. Returns the line below which all of the box is hidden.
+float piecesOf(const Box& bounds, const Hidden& hidden, std::vector<Piece>& pieces) {
+    pieces.clear();
+    float line = 0;
     for (float left = bounds.min.x; left < bounds.max.x;) {
         const float right = std::min(bounds.max.x, (std::floor(left / Mesh::pieceWidth) + 1) * Mesh::pieceWidth);
-        const float bottom = std::min(hidden.below({{left, bounds.min.y}, {right, bounds.max.y}}) + 1, bounds.max.y);
+        const float below = hidden.below({{left, bounds.min.y}, {right, bounds.max.y}});
+        const float bottom = std::min(below + 1, bounds.max.y);
+        line = std::max(line, below);
         if (!pieces.empty() && pieces.back().bottom == bottom)
             pieces.back().right = right;
         else
             pieces.push_back({left, right, bottom});
         left = right;
     }
+    return line;
+}
+
+/// Cuts off what is hidden below it, in its pieces if that saves more than their triangles cost. The pieces'
+/// vertices go at the end.
+void cutBelow(const Mesh::Polygon& polygon, std::span<const Mesh::Vertex> corners, const Box& bounds,
+              std::vector<Piece>& pieces, std::vector<Mesh::Vertex>& vertices, std::vector<Mesh::Polygon>& kept) {
     float lowest = bounds.min.y, savedApart = 0;
     for (const Piece& each : pieces) {
         lowest = std::max(lowest, each.bottom);
@@ -274,6 +301,7 @@ void cutBelow(const Mesh::Polygon& polygon, std::span<const Mesh::Vertex> corner
 void Mesh::finish(Vec2 screenSize) {
     Hidden hidden{screenSize};
     std::vector<Polygon> kept;
+    std::vector<Piece> pieces;
     for (std::size_t i = polygons.size(); i-- > 0;) {
         Polygon polygon = polygons[i];
         polygon.painted = i;
@@ -283,21 +311,20 @@ void Mesh::finish(Vec2 screenSize) {
         Box bounds{corners[0].position, corners[0].position};
         for (const Vertex& corner : corners)
             bounds = bounds.including(corner.position);
-        // A pixel more is kept than is hidden, so that no pixel is left to the rules of who owns an edge.
-        const float line = hidden.below(bounds);
+        const float line = piecesOf(bounds, hidden, pieces);
         if (bounds.min.y > line)
             continue;
         // A wide one may be hidden in places even where it is not all the way along.
-        if ((bounds.max.y > line + 1 || bounds.size().x > Mesh::pieceWidth) &&
+        if ((bounds.max.y > line + 1 || pieces.size() > 1) &&
             (trimmable(corners, bounds) || cuttable(polygon, corners)))
-            cutBelow(polygon, corners, bounds, hidden, vertices, kept);
+            cutBelow(polygon, corners, bounds, pieces, vertices, kept);
         else
             kept.push_back(polygon);
         // Cutting may have moved the vertices, and kept only what is not already hidden of it.
-        if (polygon.opaque)
-            hidden.cover(std::span{vertices.data() + polygon.firstVertex + centre, corners.size()});
-        else if (!polygon.cover.empty())
+        if (!polygon.cover.empty())
             hidden.cover(polygon.cover);
+        else if (polygon.opaque)
+            hidden.cover(std::span{vertices.data() + polygon.firstVertex + centre, corners.size()});
     }
 
     std::ranges::reverse(kept);
