@@ -67,7 +67,8 @@ return kit.mission {
       pace_car, pop_up(foes.kneeling_gunner, 372), foes.para_rifleman(366),
       kit.phase {
         of = pace_car, trial(3, words.mammoth), mammoth,
-        kit.phase { of = mammoth, left = 0.75, works.shield_up { over = mammoth, minder }, foes.para_rifleman(350) },
+        kit.phase { of = mammoth, left = 0.75, works.shield_up { over = mammoth, minder },
+          pop_up(foes.heavy_gunner, 354), kit.salvo { 350, 360, 370 } },
         kit.phase { of = mammoth, left = 0.45, works.shield_up { over = mammoth, second_minder },
           kit.gun { "Compactxm8", at = 349 } },
         kit.phase { of = mammoth, left = 0.25, kit.salvo { 348, 358, 368 }, foes.para_rocketeer(372) },
