@@ -58,8 +58,8 @@ return kit.mission {
   kit.barrier { at = 282, key = test_gun },
   kit.grenades(322), kit.gun { "Compactxm8", at = 332 },
 
-  -- The mammoth, after its pace car. Twice it hides behind a force field while a minder fights for it, and at the
-  -- last it calls the range's guns down.
+  -- The mammoth, after its pace car. Twice it hides behind a force field while a minder fights for it; the range's
+  -- guns come down as it raises the first, and again at the last.
   kit.bunker(356), kit.barrel(373),
   kit.combat_zone {
     at = 344, width = 50, key = mammoth,
