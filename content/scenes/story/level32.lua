@@ -51,7 +51,7 @@ return kit.mission {
   kit.gun { "P2000", at = 342 }, kit.gun { "Compactxm8", at = 350 },
 
   -- Dispatch: two juggernauts come down by lift, and the line goes on dropping sentries as they are damaged.
-  kit.platform { at = 370, width = 10, height = 4 }, kit.barrel(384),
+  kit.platform { at = 370, width = 10, height = 4 }, kit.cover { at = 378, kind = "steel_crate" }, kit.barrel(384),
   kit.combat_zone {
     at = 360, width = 48, kind = "AICANVAS8", key = second, posts = { first, second },
     groups = {

@@ -39,8 +39,7 @@ return kit.mission {
 
   -- The cable trench: two arcs, and no room to back away.
   kit.live_wire { at = 174, box = 169 }, kit.live_wire { at = 202, box = 192 },
-  kit.ambush { at = 152, foes.plasma_gunner(180), foes.plasma_gunner(184),
-    foes.flamer { at = 168, from = "above" } },
+  kit.ambush { at = 152, foes.plasma_gunner(182), foes.flamer { at = 168, from = "above" } },
   kit.ambush { at = 178, foes.plasma_gunner { at = 197, from = "above" }, foes.kneeling_grenadier(211),
     foes.strider_robot { at = 162, from = "above" } },
   kit.grenades(216),
@@ -57,7 +56,7 @@ return kit.mission {
 
   -- Over the coolant.
   kit.sign { at = 287, kind = "pit" }, kit.fan { at = 302, up = 4.2, size = 1.8 },
-  kit.ambush { at = 297, foes.plasma_gunner(318), foes.kneeling_rifleman(324) },
+  kit.ambush { at = 297, foes.kneeling_gunner(318), foes.kneeling_rifleman(324) },
   kit.ambush { at = 322, foes.sentry_robot { at = 344, from = "above" }, foes.strider_robot() },
   kit.gun { "P2000", at = 348 }, kit.gun { "Compactxm8", at = 360 },
 
@@ -67,7 +66,7 @@ return kit.mission {
     at = 366, kind = "AICANVAS9", key = chief,
     posts = { foes.grenadier(396), foes.grenadier(404), foes.commando(378) },
     groups = {
-      {}, {}, { at_door(foes.plasma_gunner, 404) },
+      {}, {}, { at_door(foes.guard, 404) },
       {
         kit.after { delay = 3, at_door(foes.plasma_gunner, 378), last_gunner },
         kit.phase { of = last_gunner, chief, at_door(foes.sentry_robot, 378) },

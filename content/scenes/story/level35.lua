@@ -16,6 +16,7 @@ end
 local first, second = landings(96, 4), landings(186, 5)
 local perch = kit.platform { at = 70, width = 9, height = 10 }
 local far_perch, high_perch = kit.platform { at = 160, width = 9, height = 12 }, kit.tower { at = 306, height = 6 }
+local mouth = kit.platform { at = 378, width = 9, height = 4 }
 local hunter = foes.missile_helicopter()
 
 return kit.mission {
@@ -60,12 +61,12 @@ return kit.mission {
   kit.gun { "P2000", at = 318 }, kit.gun { "Compactxm8", at = 328 },
 
   -- The top of the works, level with the chimneys' mouths and with the hill road behind them.
-  kit.platform { at = 352, width = 9, height = 4 }, kit.platform { at = 378, width = 9, height = 4 }, 
+  kit.platform { at = 352, width = 9, height = 4 }, mouth,
   kit.combat_zone {
     at = 340, kind = "AICANVAS6", key = hunter,
     groups = {
       { foes.missile_robot { at = 376, from = "above" }, foes.para_rifleman(366) },
-      { foes.strider_robot { at = 346, from = "above" } },
+      { foes.strider_robot { at = 346, from = "above" }, foes.missile_robot { on = mouth } },
       { foes.para_rocketeer(372), foes.para_rifleman(360) },
       { hunter, kit.phase { of = hunter, left = 0.5, foes.missile_robot { at = 366, from = "above" } } },
     },

@@ -58,8 +58,8 @@ return kit.mission {
   kit.barrier { at = 282, key = test_gun },
   kit.grenades(322), kit.gun { "Compactxm8", at = 332 },
 
-  -- The mammoth, after its pace car. Twice it hides behind a force field while a minder fights for it, and at the
-  -- last it calls the range's guns down.
+  -- The mammoth, after its pace car. Twice it hides behind a force field while a minder fights for it; the range's
+  -- guns come down as it raises the first, and again at the last.
   kit.bunker(356), kit.barrel(373),
   kit.combat_zone {
     at = 344, width = 50, key = mammoth,
@@ -67,7 +67,8 @@ return kit.mission {
       pace_car, pop_up(foes.kneeling_gunner, 372), foes.para_rifleman(366),
       kit.phase {
         of = pace_car, trial(3, words.mammoth), mammoth,
-        kit.phase { of = mammoth, left = 0.75, works.shield_up { over = mammoth, minder }, foes.para_rifleman(350) },
+        kit.phase { of = mammoth, left = 0.75, works.shield_up { over = mammoth, minder },
+          pop_up(foes.heavy_gunner, 354), kit.salvo { 350, 360, 370 } },
         kit.phase { of = mammoth, left = 0.45, works.shield_up { over = mammoth, second_minder },
           kit.gun { "Compactxm8", at = 349 } },
         kit.phase { of = mammoth, left = 0.25, kit.salvo { 348, 358, 368 }, foes.para_rocketeer(372) },

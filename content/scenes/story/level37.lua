@@ -6,7 +6,7 @@ local foes, ground = kit.foes, kit.ground
 
 local function hall(x, width) return kit.building { at = x, width = width, height = 10, blank = true } end
 
-local barracks, armoury = hall(164, 44), hall(262, 44)
+local barracks, armoury, guardroom, last_hall = hall(164, 44), hall(262, 44), hall(336, 26), hall(398, 48)
 local door_keeper = foes.juggernaut { at = 415, health = 700 }
 local captain = foes.missile_robot { at = 408, from = "door" }
 
@@ -41,7 +41,8 @@ return kit.mission {
   kit.door { at = 258, when = 228, foes.missile_robot() }, kit.door { at = 268, when = 238, foes.bomber() },
   kit.door { at = 279, when = 250, foes.juggernaut { health = 800 } },
   kit.gun { "Compactxm8", at = 308 },
-  hall(336, 26), kit.platform { at = 316, width = 7, height = 4 }, kit.barrel(336),
+  guardroom, kit.platform { at = 316, width = 7, height = 4 }, kit.barrel(336),
+  kit.ambush { at = 300, foes.roof_gunner { on = guardroom, at = 344 } },
   kit.ambush {
     at = 311, foes.guard { at = 330, from = "door" }, foes.guard { at = 342, from = "door" }, foes.kneeling_gunner(338),
     kit.after { delay = 2, foes.rifleman() }, kit.after { delay = 3, foes.grenadier() },
@@ -52,14 +53,15 @@ return kit.mission {
   kit.gun { "P2000", at = 358 }, kit.gun { "Compactxm8", at = 366 },
 
   -- The last hall. When its keeper falls, the doors that were still shut open together.
-  hall(398, 48), kit.platform { at = 384, width = 8, height = 4 },
+  last_hall, kit.platform { at = 384, width = 8, height = 4 },
   kit.combat_zone {
     at = 374, width = 48, kind = "AICANVAS10", key = captain,
     posts = { door_keeper, foes.kneeling_grenadier(401), foes.hook_fighter(387) },
     groups = { {
-      kit.announce { heading = words.last_stand, caption = words.guard },
+      kit.announce { heading = words.last_stand, caption = words.guard }, foes.roof_gunner { on = last_hall, at = 404 },
       kit.phase { of = door_keeper, kit.gun { "Compactxm8", at = 384 }, kit.after {
-        delay = 2, captain, foes.guard { at = 394, from = "door" },
+        delay = 2, captain, foes.guard { at = 394, from = "door" }, foes.sentry_robot { at = 422, from = "door" },
+        foes.strider_robot { at = 408, from = "door" },
       } },
     } },
   },

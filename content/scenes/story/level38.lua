@@ -81,7 +81,7 @@ return kit.mission {
         kit.bombing_run { 386, 378, 370 } },
       kit.phase { of = fortress, left = 0.55, foes.scout_helicopter { at = 380, from = "right" }, hatch(foes.guard),
         kit.gun { "Compactxm8", at = 368 } },
-      kit.phase { of = fortress, left = 0.3, hatch(foes.strider_robot),
+      kit.phase { of = fortress, left = 0.3, hatch(foes.strider_robot), hatch(foes.heavy_gunner),
         foes.sentry_robot { at = 386, from = "above" }, foes.commando { at = 372, from = "above" } },
     } },
   },
