@@ -38,7 +38,7 @@ return kit.mission {
   -- The pump house empties as the hero passes the tanks, with flamers at both ends.
   pump_house, kit.fuel_drum(177),
   kit.ambush { at = 160, foes.flamer { at = 186, from = "door" }, foes.roof_gunner { on = pump_house, at = 182 },
-    foes.flamer { from = "left" }, foes.heavy_gunner(183), foes.commando(),
+    foes.flamer { from = "left" }, foes.commando(),
     kit.after { delay = 3, foes.rifleman() } },
   kit.ambush { at = 202, foes.kneeling_gunner(228), foes.flamer(224) },
 
@@ -56,7 +56,7 @@ return kit.mission {
 
   -- An armed van, whose gun cannot be silenced: the sandbags are the place to wait for its passengers.
   kit.cover { at = 382, kind = "sandbags" },
-  kit.van { at = 398, kind = "GoFurg5", foes.commando(), foes.rifleman(), foreman },
+  kit.van { at = 398, kind = "GoFurg5", foes.commando(), foreman },
   kit.barrier { at = 407, key = foreman }, kit.gun { "Compactxm8", at = 412 },
 
   -- The pumping station leaks worst of all: the yard is under gas until the valve on the pump deck is shot, and the

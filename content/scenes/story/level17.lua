@@ -7,7 +7,7 @@ local function chase(foe, when, to, speed, kind)
   return kit.journey { foe, when = when, from = when - 34, to = to, speed = speed, kind = kind }
 end
 
-local first_block = foes.gun_truck { at = 372, speed = 0, health = 1000, crew = { foes.rider_rifleman() } }
+local first_block = foes.gun_truck { at = 372, speed = 0, health = 750, crew = { foes.rider_rifleman() } }
 local second_block = foes.gas_pickup { at = 716, speed = 0 }
 local last_block = foes.convoy_carrier { at = 1080, speed = 0, health = 3000, crew = { foes.carrier_grenadier() } }
 

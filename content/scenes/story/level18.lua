@@ -51,10 +51,11 @@ return kit.mission {
   },
   kit.gun { "M4a1", at = 226 },
 
-  -- The long span: a gun at its end, and the hunter from behind.
+  -- The long span: a gun at its end, and the hunter from behind, then back along it at the hero.
   kit.ambush { at = 240, foes.commando { on = long_span, at = 262 }, foes.heavy_gunner { on = long_span, at = 259 },
     foes.hook_fighter { on = long_span, at = 268 } },
   pass(246, 206, 380, 19),
+  pass(268, 330, 200, 17),
   kit.ambush { at = 254, foes.field_gun { at = 282, attack = 27 }, foes.sniper { on = eyrie } },
   kit.crate { at = 290, kit.grenades() },
   kit.ambush { at = 300, foes.kneeling_gunner(320), foes.rocketeer(324), foes.commando { at = 288, from = "above" },
