@@ -182,6 +182,7 @@ void Terrain::sound(float height) {
         for (const Box& barrier : barriers)
             if (x >= barrier.min.x && x <= barrier.max.x && seenColumns.contains(cellOf(x)))
                 ledges_.push_back({x, barrier.min.y, barrier.max.y, Ledge::Sort::fence});
+        firstLiftPath[i] = ledges_.size();
         addLiftPaths(x);
     }
     firstOfColumn.back() = ledges_.size();
@@ -206,14 +207,14 @@ void Terrain::addLiftPaths(float x) {
 }
 
 bool Terrain::blocked(float x, float low, float high) const {
-    return std::ranges::any_of(column(x), [&](const Ledge& ledge) {
+    return std::ranges::any_of(firm(x), [&](const Ledge& ledge) {
         const bool wall = ledge.sort == Ledge::Sort::solid || ledge.sort == Ledge::Sort::fence;
         return wall && ledge.top > low && ledge.bottom < high;
     });
 }
 
 bool Terrain::stopsShot(Vec2 from, Vec2 to, float radius) const {
-    return std::ranges::any_of(column(to.x), [&](const Ledge& ledge) {
+    return std::ranges::any_of(firm(to.x), [&](const Ledge& ledge) {
         const bool inTheWay = ledge.sort == Ledge::Sort::solid ? ledge.bottom < to.y + radius
                                                                : ledge.sort == Ledge::Sort::deck && ledge.top <= from.y;
         return inTheWay && ledge.top > to.y - radius;
@@ -222,8 +223,8 @@ bool Terrain::stopsShot(Vec2 from, Vec2 to, float radius) const {
 
 std::optional<float> Terrain::floor(float x, float low, float high) const {
     std::optional<float> highest;
-    for (const Ledge& ledge : column(x))
-        if (ledge.sort != Ledge::Sort::liftPath && ledge.top >= highest.value_or(low) && ledge.top <= high)
+    for (const Ledge& ledge : firm(x))
+        if (ledge.top >= highest.value_or(low) && ledge.top <= high)
             highest = ledge.top;
     return highest;
 }

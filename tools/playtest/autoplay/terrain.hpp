@@ -4,6 +4,7 @@
 #include "engine/render/geometry.hpp"
 #include "levels/mover.hpp"
 
+#include <optional>
 #include <span>
 #include <unordered_set>
 
@@ -57,11 +58,15 @@ public:
     const std::vector<Ledge>& ledges() const { return ledges_; }
     /// Empty beyond the survey.
     std::span<const Ledge> column(float x) const {
-        const float place = (x - left) / columnWidth;
-        if (!(place >= 0 && place < columnCount))
-            return {};
-        const auto index = static_cast<std::size_t>(place);
-        return {ledges_.data() + firstOfColumn[index], ledges_.data() + firstOfColumn[index + 1]};
+        const auto index = indexOf(x);
+        return index ? std::span{ledges_.data() + firstOfColumn[*index], ledges_.data() + firstOfColumn[*index + 1]}
+                     : std::span<const Ledge>{};
+    }
+    /// The column without the paths of lifts, which come last in it.
+    std::span<const Ledge> firm(float x) const {
+        const auto index = indexOf(x);
+        return index ? std::span{ledges_.data() + firstOfColumn[*index], ledges_.data() + firstLiftPath[*index]}
+                     : std::span<const Ledge>{};
     }
     const std::vector<Lift>& lifts() const { return lifts_; }
     /// When something that stood still was last seen to move.
@@ -86,6 +91,13 @@ public:
 
 private:
     static constexpr int columnCount = 280;
+
+    std::optional<std::size_t> indexOf(float x) const {
+        const float place = (x - left) / columnWidth;
+        if (!(place >= 0 && place < columnCount))
+            return std::nullopt;
+        return static_cast<std::size_t>(place);
+    }
 
     struct Landmark {
         const Collider* collider;
@@ -125,6 +137,7 @@ private:
     double movedAt_ = 0;
     std::vector<Ledge> ledges_;
     std::array<std::size_t, columnCount + 1> firstOfColumn{};
+    std::array<std::size_t, columnCount> firstLiftPath{};
 };
 
 } // namespace cinder::autoplay
