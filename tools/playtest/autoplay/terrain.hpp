@@ -4,6 +4,9 @@
 #include "engine/render/geometry.hpp"
 #include "levels/mover.hpp"
 
+#include <algorithm>
+#include <cmath>
+#include <limits>
 #include <optional>
 #include <span>
 #include <unordered_set>
@@ -49,6 +52,12 @@ struct Lift {
 class Terrain {
 public:
     static constexpr float columnWidth = 0.5f;
+    static constexpr int columnCount = 280;
+
+    /// The span of x at which columns have been read while it was being kept.
+    struct Reach {
+        float low = std::numeric_limits<float>::infinity(), high = -low;
+    };
 
     explicit Terrain(World& world);
 
@@ -68,6 +77,21 @@ public:
         return index ? std::span{ledges_.data() + firstOfColumn[*index], ledges_.data() + firstLiftPath[*index]}
                      : std::span<const Ledge>{};
     }
+    /// Columns are numbered from x = 0, so that a number names the same column wherever the survey is centred.
+    int firstColumn() const { return static_cast<int>(std::lround(left / columnWidth)); }
+    /// Where each column begins in `ledges`, and where the last ends.
+    const std::array<std::size_t, columnCount + 1>& columnStarts() const { return firstOfColumn; }
+    /// The numbers of the columns that may have been read, with one more on either side: a survey centred elsewhere may
+    /// round an x on the edge of a column into the next.
+    std::pair<int, int> columnsOf(const Reach& reach) const {
+        const auto number = [&](float x) {
+            const float place = std::clamp((x - left) / columnWidth, -1e6f, 1e6f);
+            return static_cast<int>(std::floor(place)) + firstColumn();
+        };
+        return {number(reach.low) - 1, number(reach.high) + 1};
+    }
+    /// Keeps the reach of what is read from now on, or stops with nullptr.
+    void keep(Reach* reach) const { reading = reach; }
     const std::vector<Lift>& lifts() const { return lifts_; }
     /// When something that stood still was last seen to move.
     double movedAt() const { return movedAt_; }
@@ -90,10 +114,12 @@ public:
     bool clear(Vec2 from, Vec2 to) const;
 
 private:
-    static constexpr int columnCount = 280;
-
     std::optional<std::size_t> indexOf(float x) const {
         const float place = (x - left) / columnWidth;
+        if (reading) {
+            reading->low = std::min(reading->low, x);
+            reading->high = std::max(reading->high, x);
+        }
         if (!(place >= 0 && place < columnCount))
             return std::nullopt;
         return static_cast<std::size_t>(place);
@@ -138,6 +164,7 @@ private:
     std::vector<Ledge> ledges_;
     std::array<std::size_t, columnCount + 1> firstOfColumn{};
     std::array<std::size_t, columnCount> firstLiftPath{};
+    mutable Reach* reading = nullptr;
 };
 
 } // namespace cinder::autoplay
