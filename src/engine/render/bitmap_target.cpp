@@ -53,6 +53,12 @@ void blend(Pixel& under, glm::vec4 over) {
     under = {sum.r, sum.g, sum.b, 255};
 }
 
+/// Unblended, what is drawn takes the place of what was there. The screen stays opaque.
+void replace(Pixel& under, glm::vec4 over) {
+    const glm::vec<4, std::uint8_t> value{glm::min(over + 0.5f, 255.0f)};
+    under = {value.r, value.g, value.b, 255};
+}
+
 } // namespace
 
 void BitmapTarget::write(int page, glm::ivec2 topLeft, const Bitmap& bitmap) {
@@ -67,11 +73,11 @@ void BitmapTarget::draw(glm::ivec2 size, Pixel background, const Mesh& mesh) {
             return mesh.vertices[batch.firstVertex + mesh.indices[batch.firstIndex + i]];
         };
         for (int i = 0; i < batch.indexCount; i += 3)
-            fill(pages[std::max(batch.page, 0)], corner(i), corner(i + 1), corner(i + 2));
+            fill(pages[std::max(batch.page, 0)], corner(i), corner(i + 1), corner(i + 2), batch.blended);
     }
 }
 
-void BitmapTarget::fill(const Bitmap& page, Mesh::Vertex a, Mesh::Vertex b, Mesh::Vertex c) {
+void BitmapTarget::fill(const Bitmap& page, Mesh::Vertex a, Mesh::Vertex b, Mesh::Vertex c, bool blended) {
     if (Edge{snapped(a.position), snapped(b.position)}.area(snapped(c.position)) < 0)
         std::swap(a, b);
     const GridPoint atA = snapped(a.position), atB = snapped(b.position), atC = snapped(c.position);
@@ -93,8 +99,12 @@ void BitmapTarget::fill(const Bitmap& page, Mesh::Vertex a, Mesh::Vertex b, Mesh
                 continue;
             const float shareB = static_cast<float>(areaB) / whole, shareC = static_cast<float>(areaC) / whole;
             const Vec2 onPage = a.onPage + (b.onPage - a.onPage) * shareB + (c.onPage - a.onPage) * shareC;
-            blend(frame.at(static_cast<int>(x), static_cast<int>(y)),
-                  sample(page, onPage) * (tintA + tintToB * shareB + tintToC * shareC));
+            const glm::vec4 over = sample(page, onPage) * (tintA + tintToB * shareB + tintToC * shareC);
+            Pixel& under = frame.at(static_cast<int>(x), static_cast<int>(y));
+            if (blended)
+                blend(under, over);
+            else
+                replace(under, over);
         }
     }
 }

@@ -18,7 +18,7 @@ public:
     std::size_t pageCount() const { return pages.size(); }
 
 private:
-    void fill(const Bitmap& page, Mesh::Vertex a, Mesh::Vertex b, Mesh::Vertex c);
+    void fill(const Bitmap& page, Mesh::Vertex a, Mesh::Vertex b, Mesh::Vertex c, bool blended);
 
     std::vector<Bitmap> pages;
     Bitmap frame;

@@ -340,16 +340,19 @@ void Mesh::finish(Vec2 screenSize) {
     }
     vertices = std::move(ordered);
 
-    // Runs of plain opaque polygons that fill enough of the screen to be worth a draw call of their own, such as the
-    // bands of the sky, are drawn without a picture or blending.
-    std::vector<bool> alone(polygons.size());
+    // Runs of plain colour, such as the bands of the sky and the haze, are drawn without a picture, and if all of a run
+    // is opaque without blending as well, where they fill enough to pay for a draw call of their own.
+    enum class Plain : std::uint8_t { no, blended, opaque };
+    std::vector<Plain> alone(polygons.size(), Plain::no);
     for (std::size_t first = 0, end = 0; first < polygons.size(); first = end + 1) {
         double area = 0;
-        for (end = first; end < polygons.size() && polygons[end].plain; ++end)
-            area += areaOf(polygons[end]);
-        if (area >= screenSize.x * screenSize.y / 8)
+        bool opaque = true;
+        for (end = first; end < polygons.size() && polygons[end].page < 0; ++end)
+            area += areaOf(polygons[end]), opaque = opaque && polygons[end].plain;
+        // Plain colour fills in about half the time of a picture's pixels; twice what pays for the call, to be sure.
+        if (area >= 4 * pixelsForADrawCall)
             std::fill(alone.begin() + static_cast<std::ptrdiff_t>(first),
-                      alone.begin() + static_cast<std::ptrdiff_t>(end), true);
+                      alone.begin() + static_cast<std::ptrdiff_t>(end), opaque ? Plain::opaque : Plain::blended);
     }
 
     int lastPage = 0;
@@ -357,12 +360,13 @@ void Mesh::finish(Vec2 screenSize) {
         const Polygon& polygon = polygons[i];
         if (polygon.vertexCount < 3)
             continue;
-        const int page = alone[i]                                     ? -1
-                         : polygon.page >= 0                          ? polygon.page
-                         : batches.empty() || batches.back().page < 0 ? lastPage
-                                                                      : batches.back().page;
-        if (batches.empty() || batches.back().page != page)
-            batches.push_back({page, polygon.firstVertex, indices.size()});
+        const int page = alone[i] != Plain::no                                    ? Batch::plain
+                         : polygon.page >= 0                                      ? polygon.page
+                         : batches.empty() || batches.back().page == Batch::plain ? lastPage
+                                                                                  : batches.back().page;
+        const bool blended = alone[i] != Plain::opaque;
+        if (batches.empty() || batches.back().page != page || batches.back().blended != blended)
+            batches.push_back({page, blended, polygon.firstVertex, indices.size()});
         lastPage = page >= 0 ? page : lastPage;
         Batch& batch = batches.back();
         const auto first = static_cast<int>(polygon.firstVertex - batch.firstVertex);

@@ -9,6 +9,8 @@ namespace cinder {
 struct Mesh {
     /// Each triangle costs about as much as filling this many pixels.
     static constexpr float pixelsForATriangle = 512;
+    /// And each draw call as much as this many.
+    static constexpr float pixelsForADrawCall = 4096;
     /// Of the pieces that a wide polygon is cut into, where what covers parts of it goes up and down, in pixels.
     static constexpr float pieceWidth = 128;
 
@@ -20,7 +22,12 @@ struct Mesh {
     /// One draw call: a run of triangles that take their pixels from the same page. Its indices count from its own
     /// first vertex.
     struct Batch {
-        int page; ///< -1 for plain colour that hides what is behind it: no picture, and no blending, fill faster.
+        /// No picture: plain colour fills in half the time of a picture's pixels.
+        static constexpr int plain = -1;
+
+        int page; ///< Of the picture, or `plain`.
+        /// Or all that it fills is opaque, and plain colour that hides what is behind it needs no blending either.
+        bool blended = true;
         std::size_t firstVertex, firstIndex;
         int vertexCount = 0, indexCount = 0;
     };

@@ -65,14 +65,14 @@ public:
         constexpr int stride = sizeof(Mesh::Vertex);
         for (const Mesh::Batch& batch : mesh.batches) {
             const Mesh::Vertex& first = mesh.vertices[batch.firstVertex];
-            const bool plain = batch.page < 0;
-            if (plain)
+            const bool plain = batch.page == Mesh::Batch::plain;
+            if (!batch.blended)
                 SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
             SDL_RenderGeometryRaw(renderer, plain ? nullptr : pages[batch.page].get(), &first.position.x, stride,
                                   reinterpret_cast<const SDL_Color*>(&first.colour), stride,
                                   plain ? nullptr : &first.onPage.x, stride, batch.vertexCount,
                                   &mesh.indices[batch.firstIndex], batch.indexCount, sizeof(int));
-            if (plain)
+            if (!batch.blended)
                 SDL_SetRenderDrawBlendMode(renderer, premultipliedBlending());
         }
         spare.clear();

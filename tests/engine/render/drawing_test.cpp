@@ -22,6 +22,17 @@ namespace {
 constexpr Pixel black{0, 0, 0, 255}, white{255, 255, 255, 255};
 constexpr Pixel red{255, 0, 0, 255}, green{0, 255, 0, 255}, blue{0, 0, 255, 255};
 
+/// Also keeps the last frame's draw calls.
+class KeepingTarget : public BitmapTarget {
+public:
+    void draw(glm::ivec2 size, Pixel background, const Mesh& mesh) override {
+        batches = mesh.batches;
+        BitmapTarget::draw(size, background, mesh);
+    }
+
+    std::vector<Mesh::Batch> batches;
+};
+
 /// A world with three plain pictures, and a camera that sees 8 units by 8 of black.
 class Drawing : public testing::Test {
 protected:
@@ -60,7 +71,7 @@ protected:
 
     Kinds kinds;
     World world{kinds, RENDER_DATA_DIR};
-    BitmapTarget target;
+    KeepingTarget target;
     Renderer renderer{world, target};
 };
 
@@ -105,6 +116,35 @@ TEST_F(Drawing, ThingsSortByOrderThenSceneOrderAndAGroupAsOne) {
         load(objects);
         EXPECT_EQ(at(0, 0), expected) << objects;
         EXPECT_LE(renderer.drawCalls(), 1) << objects;
+    }
+}
+
+TEST_F(Drawing, PlainColourThatFillsEnoughIsDrawnWithoutAPictureAndWhenOpaqueWithoutBlending) {
+    constexpr int plain = Mesh::Batch::plain;
+    const auto band = [](const char* colour) {
+        return fmt::format(
+            R"(thing {{ "Shape", points = {{ {{-4, -4}}, {{4, -4}}, {{4, 4}}, {{-4, 4}} }}, colour = "{}" }})", colour);
+    };
+    const struct {
+        std::string objects;
+        std::vector<std::pair<int, bool>> batches; ///< Their pages, and whether they blend.
+        Pixel middle;
+    } cases[] = {
+        {band("#ff0000"), {{plain, false}}, red},
+        {band("#ff000080"), {{plain, true}}, {128, 0, 0, 255}},
+        {band("#ff0000") + ", " + band("#00ff0080"), {{plain, true}}, {127, 128, 0, 255}},
+        // Too little to be worth a draw call of its own.
+        {R"(square("#ff0000"), thing { "Sprite", picture = "test/dot", size = { 0.5, 0.5 }, order = 1 })",
+         {{0, true}},
+         red},
+    };
+    for (const auto& [objects, batches, middle] : cases) {
+        load(objects);
+        std::vector<std::pair<int, bool>> drawn;
+        for (const Mesh::Batch& batch : target.batches)
+            drawn.emplace_back(batch.page, batch.blended);
+        EXPECT_EQ(drawn, batches) << objects;
+        EXPECT_EQ(at(0.7f, 0.7f), middle) << objects;
     }
 }
 
