@@ -32,6 +32,20 @@ public:
         return line;
     }
 
+    /// The line above which all of the box is hidden; the box's top if none of it is.
+    float above(const Box& box) const {
+        float line = box.max.y;
+        for (std::size_t x = column(std::floor(box.min.x - 0.5f)), last = column(std::ceil(box.max.x - 0.5f));
+             x <= last; ++x) {
+            const Column& hidden = columns[x];
+            if (box.min.y >= hidden.floating.top && box.min.y < hidden.floating.bottom)
+                line = std::min(line, hidden.floating.bottom);
+            else if (box.min.y < hidden.ground.top)
+                return box.min.y;
+        }
+        return line;
+    }
+
     /// Of the columns whose centres lie within it.
     void cover(const Box& box) {
         for (std::size_t x = column(std::floor(box.min.x + 0.5f)), last = column(std::ceil(box.max.x - 0.5f) - 1);
@@ -128,24 +142,30 @@ bool trimmable(std::span<const Mesh::Vertex> corners, const Box& bounds) {
         if ((corner.position.x != bounds.min.x && corner.position.x != bounds.max.x) ||
             (corner.position.y != bounds.min.y && corner.position.y != bounds.max.y))
             return false;
-        for (const Mesh::Vertex& other : corners)
+        bool facing = false; // A corner straight above or below, on the other side.
+        for (const Mesh::Vertex& other : corners) {
             if (other.position.y == corner.position.y && other.colour != corner.colour)
                 return false;
+            facing = facing || (other.position.x == corner.position.x && other.position.y != corner.position.y);
+        }
+        if (!facing)
+            return false;
     }
     return true;
 }
 
-/// Brings its bottom corners up to the line.
-void trim(std::span<Mesh::Vertex> corners, const Box& bounds, float line) {
-    const float share = (line - bounds.min.y) / (bounds.max.y - bounds.min.y);
-    for (Mesh::Vertex& bottom : corners) {
-        if (bottom.position.y != bounds.max.y)
-            continue;
-        const Mesh::Vertex& top = *std::ranges::find_if(corners, [&](const Mesh::Vertex& corner) {
-            return corner.position.x == bottom.position.x && corner.position.y == bounds.min.y;
-        });
-        bottom = mixed(top, bottom, share);
-        bottom.position.y = line;
+/// Brings its top corners down to one line and its bottom corners up to another.
+void trim(std::span<Mesh::Vertex> corners, const Box& bounds, float top, float bottom) {
+    const std::vector<Mesh::Vertex> whole{corners.begin(), corners.end()};
+    const auto at = [&](float x, float y) {
+        return *std::ranges::find_if(whole,
+                                     [&](const Mesh::Vertex& c) { return c.position.x == x && c.position.y == y; });
+    };
+    for (Mesh::Vertex& corner : corners) {
+        const float line = corner.position.y == bounds.min.y ? top : bottom;
+        const Mesh::Vertex& upper = at(corner.position.x, bounds.min.y);
+        corner = mixed(upper, at(corner.position.x, bounds.max.y), (line - bounds.min.y) / bounds.size().y);
+        corner.position.y = line;
     }
 }
 
@@ -219,50 +239,73 @@ bool cuttable(const Mesh::Polygon& polygon, std::span<const Mesh::Vertex> ring) 
     return even(ring);
 }
 
-/// An upright strip of a polygon, and how far down it is to be kept.
+/// An upright strip of a polygon, and how far up and down it is to be kept.
 struct Piece {
-    float left, right, bottom;
+    float left, right, top, bottom;
+
+    bool empty() const { return top >= bottom; }
 };
 
-/// Divides the box into strips, one for each piece of the screen that it crosses, and finds how far down each is to be
-/// kept: a pixel more than is hidden, so that no pixel is left to the rules of who owns an edge. Strips side by side
-/// that are kept as far are one. Returns the line below which all of the box is hidden.
-float piecesOf(const Box& bounds, const Hidden& hidden, std::vector<Piece>& pieces) {
+/// Divides the box into strips, one for each piece of the screen that it crosses, and finds how far up and down each
+/// is to be kept: a pixel more than is hidden, so that no pixel is left to the rules of who owns an edge. Strips side
+/// by side that are kept alike are one. Returns whether all of the box is hidden.
+bool piecesOf(const Box& bounds, const Hidden& covers, std::vector<Piece>& pieces) {
     pieces.clear();
-    float line = 0;
+    bool allHidden = true;
     for (float left = bounds.min.x; left < bounds.max.x;) {
         const float right = std::min(bounds.max.x, (std::floor(left / Mesh::pieceWidth) + 1) * Mesh::pieceWidth);
-        const float below = hidden.below({{left, bounds.min.y}, {right, bounds.max.y}});
-        const float bottom = std::min(below + 1, bounds.max.y);
-        line = std::max(line, below);
-        if (!pieces.empty() && pieces.back().bottom == bottom)
+        const Box strip{{left, bounds.min.y}, {right, bounds.max.y}};
+        const float below = covers.below(strip), above = covers.above(strip);
+        // What is hidden from above meets what is hidden from below, or it is kept a pixel beyond both.
+        const bool hidden = above >= below;
+        const float top = hidden ? bounds.max.y : std::max(above - 1, bounds.min.y),
+                    bottom = hidden ? bounds.max.y : std::min(below + 1, bounds.max.y);
+        allHidden = allHidden && hidden;
+        if (!pieces.empty() && pieces.back().bottom == bottom && pieces.back().top == top)
             pieces.back().right = right;
         else
-            pieces.push_back({left, right, bottom});
+            pieces.push_back({left, right, top, bottom});
         left = right;
     }
-    return line;
+    return allHidden;
 }
 
-/// Cuts off what is hidden below it, in its pieces if that saves more than their triangles cost. The pieces'
-/// vertices go at the end.
-void cutBelow(const Mesh::Polygon& polygon, std::span<const Mesh::Vertex> corners, const Box& bounds,
-              std::vector<Piece>& pieces, std::vector<Mesh::Vertex>& vertices, std::vector<Mesh::Polygon>& kept) {
-    float lowest = bounds.min.y, savedApart = 0;
+/// Cuts off what is hidden above and below it, in its pieces if that saves more than their triangles cost. The
+/// pieces' vertices go at the end.
+void cutHidden(const Mesh::Polygon& polygon, std::span<const Mesh::Vertex> corners, const Box& bounds,
+               std::vector<Piece>& pieces, std::vector<Mesh::Vertex>& vertices, std::vector<Mesh::Polygon>& kept) {
+    float highest = bounds.max.y, lowest = bounds.min.y, savedApart = 0;
     for (const Piece& each : pieces) {
-        lowest = std::max(lowest, each.bottom);
-        savedApart += (bounds.max.y - each.bottom) * (each.right - each.left);
+        if (each.empty()) {
+            savedApart += bounds.size().y * (each.right - each.left);
+            continue;
+        }
+        highest = std::min(highest, each.top), lowest = std::max(lowest, each.bottom);
+        savedApart += (bounds.max.y - each.bottom + each.top - bounds.min.y) * (each.right - each.left);
     }
     if (savedApart == 0) {
         kept.push_back(polygon);
         return;
     }
-    const float savedWhole = (bounds.max.y - lowest) * bounds.size().x;
+    const float savedWhole = (bounds.max.y - lowest + highest - bounds.min.y) * bounds.size().x;
     if (savedApart - savedWhole <= Mesh::pixelsForATriangle * 2 * static_cast<float>(pieces.size() - 1))
-        pieces = {{bounds.min.x, bounds.max.x, lowest}};
-    // Brought up in place, a band keeps its corners in their order, and so its triangles and its colours.
+        pieces = {{bounds.min.x, bounds.max.x, highest, lowest}};
+    // Trimmed in place, a band keeps its corners in their order, and so its triangles and its colours.
     if (pieces.size() == 1 && trimmable(corners, bounds)) {
-        trim(std::span{vertices.data() + polygon.firstVertex, corners.size()}, bounds, lowest);
+        Mesh::Vertex* first = vertices.data() + polygon.firstVertex;
+        const std::span moved{first + (polygon.aroundCentre ? 1 : 0), corners.size()};
+        trim(moved, bounds, highest, lowest);
+        // What was cut off by the edge of the screen may still go round a centre, which moves with the corners.
+        if (polygon.aroundCentre) {
+            glm::vec4 colour{0};
+            *first = {Vec2{0}, Vec2{0}, {}};
+            for (const Mesh::Vertex& corner : moved) {
+                first->position += corner.position / 4.0f, first->onPage += corner.onPage / 4.0f;
+                colour += glm::vec4{corner.colour.r, corner.colour.g, corner.colour.b, corner.colour.a} / 4.0f;
+            }
+            const auto channel = [](float value) { return static_cast<std::uint8_t>(std::lround(value)); };
+            first->colour = {channel(colour.r), channel(colour.g), channel(colour.b), channel(colour.a)};
+        }
         kept.push_back(polygon);
         return;
     }
@@ -275,8 +318,12 @@ void cutBelow(const Mesh::Polygon& polygon, std::span<const Mesh::Vertex> corner
             cut(ring, 0, each.left, true);
         if (each.right < bounds.max.x)
             cut(ring, 0, each.right, false);
+        if (each.empty())
+            continue;
         if (each.bottom < bounds.max.y)
             cut(ring, 1, each.bottom, false);
+        if (each.top > bounds.min.y)
+            cut(ring, 1, each.top, true);
         if (ring.size() < 3)
             continue;
         Mesh::Polygon part = polygon;
@@ -311,13 +358,12 @@ void Mesh::finish(Vec2 screenSize) {
         Box bounds{corners[0].position, corners[0].position};
         for (const Vertex& corner : corners)
             bounds = bounds.including(corner.position);
-        const float line = piecesOf(bounds, hidden, pieces);
-        if (bounds.min.y > line)
+        if (piecesOf(bounds, hidden, pieces))
             continue;
         // A wide one may be hidden in places even where it is not all the way along.
-        if ((bounds.max.y > line + 1 || pieces.size() > 1) &&
-            (trimmable(corners, bounds) || cuttable(polygon, corners)))
-            cutBelow(polygon, corners, bounds, pieces, vertices, kept);
+        const bool hiddenInPart = pieces.size() > 1 || pieces[0].top > bounds.min.y || pieces[0].bottom < bounds.max.y;
+        if (hiddenInPart && (trimmable(corners, bounds) || cuttable(polygon, corners)))
+            cutHidden(polygon, corners, bounds, pieces, vertices, kept);
         else
             kept.push_back(polygon);
         // Cutting may have moved the vertices, and kept only what is not already hidden of it.

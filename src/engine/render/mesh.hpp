@@ -12,7 +12,7 @@ struct Mesh {
     /// And each draw call as much as this many.
     static constexpr float pixelsForADrawCall = 4096;
     /// Of the pieces that a wide polygon is cut into, where what covers parts of it goes up and down, in pixels.
-    static constexpr float pieceWidth = 128;
+    static constexpr float pieceWidth = 32;
 
     struct Vertex {
         Vec2 position;

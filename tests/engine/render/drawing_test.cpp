@@ -238,10 +238,15 @@ TEST_F(Drawing, WhatALaterOpaqueShapeHidesIsNotFilledAndNothingElseChanges) {
         {fmt::format(
              R"({}, thing {{ "Shape", points = {{ {{-4, -4}}, {{4, -4}}, {{4, 0}}, {{0, 1}}, {{-4, 0}} }}, colour = "#00ff00", order = 1 }})",
              band),
-         42881},
+         41169},
         // The band is cut a pixel below the ground's top.
         {fmt::format(
              R"({}, thing {{ "Shape", points = {{ {{-4, -4}}, {{4, -4}}, {{4, 0}}, {{-4, 0}} }}, colour = "#00ff00", order = 1 }})",
+             band),
+         40200},
+        // A pixel above the bottom of what hangs over it.
+        {fmt::format(
+             R"({}, thing {{ "Shape", points = {{ {{-4, 0}}, {{4, 0}}, {{4, 4}}, {{-4, 4}} }}, colour = "#00ff00", order = 1 }})",
              band),
          40200},
         {fmt::format(
