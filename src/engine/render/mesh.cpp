@@ -3,6 +3,7 @@
 #include <glm/vec4.hpp>
 
 #include <algorithm>
+#include <array>
 #include <span>
 
 namespace cinder {
@@ -156,7 +157,8 @@ bool trimmable(std::span<const Mesh::Vertex> corners, const Box& bounds) {
 
 /// Brings its top corners down to one line and its bottom corners up to another.
 void trim(std::span<Mesh::Vertex> corners, const Box& bounds, float top, float bottom) {
-    const std::vector<Mesh::Vertex> whole{corners.begin(), corners.end()};
+    std::array<Mesh::Vertex, 4> whole;
+    std::ranges::copy(corners, whole.begin());
     const auto at = [&](float x, float y) {
         return *std::ranges::find_if(whole,
                                      [&](const Mesh::Vertex& c) { return c.position.x == x && c.position.y == y; });
@@ -169,12 +171,12 @@ void trim(std::span<Mesh::Vertex> corners, const Box& bounds, float top, float b
     }
 }
 
-/// Keeps what lies on the lower side of `at` along that axis, or the upper if `upper`.
-void cut(std::vector<Mesh::Vertex>& polygon, int axis, float at, bool upper) {
+/// Keeps what lies on the lower side of `at` along that axis, or the upper if `upper`. `kept` is room to work in.
+void cut(std::vector<Mesh::Vertex>& polygon, std::vector<Mesh::Vertex>& kept, int axis, float at, bool upper) {
     const auto beyond = [&](const Mesh::Vertex& vertex) {
         return upper ? at - vertex.position[axis] : vertex.position[axis] - at;
     };
-    std::vector<Mesh::Vertex> kept;
+    kept.clear();
     for (std::size_t i = 0; i < polygon.size(); ++i) {
         const Mesh::Vertex &from = polygon[i], &to = polygon[(i + 1) % polygon.size()];
         if (beyond(from) <= 0)
@@ -189,7 +191,7 @@ void cut(std::vector<Mesh::Vertex>& polygon, int axis, float at, bool upper) {
             kept.push_back(crossing);
         }
     }
-    polygon = std::move(kept);
+    polygon.swap(kept);
 }
 
 /// Whether its picture and colour change evenly across it, so that any part of it looks as it did in the whole.
@@ -270,10 +272,17 @@ bool piecesOf(const Box& bounds, const Hidden& covers, std::vector<Piece>& piece
     return allHidden;
 }
 
+/// What cutting polygons works with, kept from one to the next.
+struct Cutting {
+    std::vector<Piece> pieces;
+    std::vector<Mesh::Vertex> whole, ring, spare;
+};
+
 /// Cuts off what is hidden above and below it, in its pieces if that saves more than their triangles cost. The
 /// pieces' vertices go at the end.
-void cutHidden(const Mesh::Polygon& polygon, std::span<const Mesh::Vertex> corners, const Box& bounds,
-               std::vector<Piece>& pieces, std::vector<Mesh::Vertex>& vertices, std::vector<Mesh::Polygon>& kept) {
+void cutHidden(const Mesh::Polygon& polygon, std::span<const Mesh::Vertex> corners, const Box& bounds, Cutting& cutting,
+               std::vector<Mesh::Vertex>& vertices, std::vector<Mesh::Polygon>& kept) {
+    std::vector<Piece>& pieces = cutting.pieces;
     float highest = bounds.max.y, lowest = bounds.min.y, savedApart = 0;
     for (const Piece& each : pieces) {
         if (each.empty()) {
@@ -311,19 +320,20 @@ void cutHidden(const Mesh::Polygon& polygon, std::span<const Mesh::Vertex> corne
     }
 
     // The corners are among the vertices, which the pieces add to.
-    const std::vector<Mesh::Vertex> whole{corners.begin(), corners.end()};
+    cutting.whole.assign(corners.begin(), corners.end());
+    std::vector<Mesh::Vertex>& ring = cutting.ring;
     for (const Piece& each : pieces) {
-        std::vector<Mesh::Vertex> ring = whole;
-        if (each.left > bounds.min.x)
-            cut(ring, 0, each.left, true);
-        if (each.right < bounds.max.x)
-            cut(ring, 0, each.right, false);
         if (each.empty())
             continue;
+        ring.assign(cutting.whole.begin(), cutting.whole.end());
+        if (each.left > bounds.min.x)
+            cut(ring, cutting.spare, 0, each.left, true);
+        if (each.right < bounds.max.x)
+            cut(ring, cutting.spare, 0, each.right, false);
         if (each.bottom < bounds.max.y)
-            cut(ring, 1, each.bottom, false);
+            cut(ring, cutting.spare, 1, each.bottom, false);
         if (each.top > bounds.min.y)
-            cut(ring, 1, each.top, true);
+            cut(ring, cutting.spare, 1, each.top, true);
         if (ring.size() < 3)
             continue;
         Mesh::Polygon part = polygon;
@@ -348,7 +358,9 @@ void cutHidden(const Mesh::Polygon& polygon, std::span<const Mesh::Vertex> corne
 void Mesh::finish(Vec2 screenSize) {
     Hidden hidden{screenSize};
     std::vector<Polygon> kept;
-    std::vector<Piece> pieces;
+    kept.reserve(polygons.size());
+    Cutting cutting;
+    std::vector<Piece>& pieces = cutting.pieces;
     for (std::size_t i = polygons.size(); i-- > 0;) {
         Polygon polygon = polygons[i];
         polygon.painted = i;
@@ -363,7 +375,7 @@ void Mesh::finish(Vec2 screenSize) {
         // A wide one may be hidden in places even where it is not all the way along.
         const bool hiddenInPart = pieces.size() > 1 || pieces[0].top > bounds.min.y || pieces[0].bottom < bounds.max.y;
         if (hiddenInPart && (trimmable(corners, bounds) || cuttable(polygon, corners)))
-            cutHidden(polygon, corners, bounds, pieces, vertices, kept);
+            cutHidden(polygon, corners, bounds, cutting, vertices, kept);
         else
             kept.push_back(polygon);
         // Cutting may have moved the vertices, and kept only what is not already hidden of it.
