@@ -272,6 +272,16 @@ bool piecesOf(const Box& bounds, const Hidden& covers, std::vector<Piece>& piece
     return allHidden;
 }
 
+/// Of a polygon that goes round its centre, which is of one colour all over.
+Mesh::Vertex centreOf(std::span<const Mesh::Vertex> corners) {
+    Mesh::Vertex centre{Vec2{0}, Vec2{0}, corners[0].colour};
+    for (const Mesh::Vertex& corner : corners) {
+        centre.position += corner.position / static_cast<float>(corners.size());
+        centre.onPage += corner.onPage / static_cast<float>(corners.size());
+    }
+    return centre;
+}
+
 /// What cutting polygons works with, kept from one to the next.
 struct Cutting {
     std::vector<Piece> pieces;
@@ -305,16 +315,8 @@ void cutHidden(const Mesh::Polygon& polygon, std::span<const Mesh::Vertex> corne
         const std::span moved{first + (polygon.aroundCentre ? 1 : 0), corners.size()};
         trim(moved, bounds, highest, lowest);
         // What was cut off by the edge of the screen may still go round a centre, which moves with the corners.
-        if (polygon.aroundCentre) {
-            glm::vec4 colour{0};
-            *first = {Vec2{0}, Vec2{0}, {}};
-            for (const Mesh::Vertex& corner : moved) {
-                first->position += corner.position / 4.0f, first->onPage += corner.onPage / 4.0f;
-                colour += glm::vec4{corner.colour.r, corner.colour.g, corner.colour.b, corner.colour.a} / 4.0f;
-            }
-            const auto channel = [](float value) { return static_cast<std::uint8_t>(std::lround(value)); };
-            first->colour = {channel(colour.r), channel(colour.g), channel(colour.b), channel(colour.a)};
-        }
+        if (polygon.aroundCentre)
+            *first = centreOf(moved);
         kept.push_back(polygon);
         return;
     }
@@ -340,12 +342,7 @@ void cutHidden(const Mesh::Polygon& polygon, std::span<const Mesh::Vertex> corne
         part.firstVertex = vertices.size();
         part.aroundCentre = polygon.aroundCentre && ring.size() > 4;
         if (part.aroundCentre) {
-            Mesh::Vertex middle{Vec2{0}, Vec2{0}, ring[0].colour};
-            for (const Mesh::Vertex& corner : ring) {
-                middle.position += corner.position / static_cast<float>(ring.size());
-                middle.onPage += corner.onPage / static_cast<float>(ring.size());
-            }
-            vertices.push_back(middle);
+            vertices.push_back(centreOf(ring));
         }
         vertices.insert(vertices.end(), ring.begin(), ring.end());
         part.vertexCount = static_cast<int>(vertices.size() - part.firstVertex);
