@@ -36,6 +36,15 @@ local function emitter(fields, size, layer)
   return { name = fields[1]:match("[^/]+$"), components = { particles } }
 end
 
+-- A light that stays put, grown by `size`, in place of a stream of glows that would add up to the same: one picture
+-- fills a third of the pixels that three overlapping ones do.
+local function steady(fields, size, layer)
+  local across = fields.across * size
+  return { name = "glow", position = { 0, fields.rise * size }, components = { { "Sprite",
+    picture = "effects/particles/glow", additive = true, size = { across, across }, colour = fields.colour,
+    order = order.effects + layer } } }
+end
+
 -- Makes the function for an effect. `emitters(colour)` lists them from back to front.
 local function effect(usual, emitters)
   return function(options)
@@ -44,7 +53,7 @@ local function effect(usual, emitters)
     local sound = options.sound == nil and usual.sound or options.sound
     local children = {}
     for layer, fields in ipairs(emitters(options.colour or usual.colour)) do
-      children[layer] = emitter(fields, size, layer)
+      children[layer] = (fields.steady and steady or emitter)(fields, size, layer)
     end
     return {
       name = options.name or usual.name, position = options.at, active = options.active, children = children,
@@ -202,8 +211,8 @@ end)
 effects.fire = effect({ name = "Fire", seconds = 6 }, function()
   return {
     rising_smoke("#3a3340", 2.5),
-    { "particles/glow", rate = 5, life = 0.6, size = { 1.5, 1.9 }, speed = 1.5, spread = 0, additive = true,
-      colours = swelling("#ff8a30", 0.3) },
+    -- What three rising glows, each swelling to 0.3, came to on the mean: 4 steps in 255 from it at most.
+    { steady = true, across = 6.8, rise = 0.4, colour = colour.faded("#ff8a30", 0.45) },
     { "fire/flame", rate = 18, life = { 0.4, 0.7 }, speed = { 1.5, 3.5 }, spread = 16, area = { 1.6, 0.2 },
       size = { 0.7, 1.15 }, sizes = { 0.6, 1, 0.75, 0.1 }, rotation = { -8, 8 } },
     { "particles/dot", rate = 4, life = { 0.7, 1.3 }, speed = { 3, 6 }, spread = 40, area = { 1.6, 0.4 }, size = 0.25,
