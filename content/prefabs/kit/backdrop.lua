@@ -1,6 +1,7 @@
 -- Everything behind the level: the sky, what hangs in it, the theme's layers and its weather.
 local colour = require "prefabs.colour"
 local dealer = require "prefabs.kit.dealer"
+local halo = require "prefabs.kit.halo"
 local order = require "prefabs.order"
 local paints = require "prefabs.themes.paints"
 local weather = require "prefabs.kit.weather"
@@ -20,22 +21,25 @@ local function band(name, top, bottom, top_colour, bottom_colour, layer)
 end
 
 local function orb(hanging)
-  return {
-    { name = "Halo", position = hanging.at, components = { { "Sprite", picture = "effects/particles/glow",
-      size = { 24, 24 }, colour = colour.faded(hanging.glow, 0.75), order = order.sky + 2 } } },
-    { name = "Orb", position = hanging.at, scale = hanging.size, components = { { "Sprite",
-      picture = "world/sky/" .. hanging[1], colour = hanging.colour, order = order.sky + 3 } } },
-  }
+  return { name = "Orb", position = hanging.at, scale = hanging.size, components = { { "Sprite",
+    picture = "world/sky/" .. hanging[1], colour = hanging.colour, order = order.sky + 3 } } }
+end
+
+-- From the top of the sky down: its name, top, bottom and the colours at those.
+local function bands(hour)
+  local top, middle, horizon = table.unpack(hour.sky)
+  return { { "Zenith", 24, 14, top, top }, { "High", 14, 4.5, top, middle }, { "Low", 4.5, -4, middle, horizon },
+    { "Horizon", -4, -24, horizon, horizon } }
 end
 
 local function sky(theme)
   local hour = theme.hour
-  local top, middle, horizon = table.unpack(hour.sky)
+  local plain = {}
+  if not hour.orb then
+    for i, b in ipairs(bands(hour)) do plain[i] = band(b[1], b[2], b[3], b[4], b[5], order.sky) end
+  end
   return following("Sky", { 1, 1 }, nil, {
-    band("Zenith", 24, 14, top, top, order.sky),
-    band("High", 14, 4.5, top, middle, order.sky),
-    band("Low", 4.5, -4, middle, horizon, order.sky),
-    band("Horizon", -4, -24, horizon, horizon, order.sky),
+    hour.orb and halo.bands(bands(hour), reach, hour.orb.at, 12, colour.faded(hour.orb.glow, 0.75), order.sky) or plain,
     hour.stars and { name = "Stars", position = { -reach, 2.5 }, components = { { "TiledSprite",
       picture = "world/sky/stars", size = { 2 * reach, 0 }, order = order.sky + 1 } } } or false,
     hour.orb and orb(hour.orb) or false,

@@ -20,7 +20,7 @@ Box boundsOf(const std::vector<Vec2>& points) {
 
 void Shape::describe(Kind<Shape>& kind) {
     kind.required("points", &Shape::points).field("colour", &Shape::colour).field("colours", &Shape::colours);
-    kind.optional("picture", &Shape::picture).field("order", &Shape::order);
+    kind.optional("picture", &Shape::picture).field("order", &Shape::order).field("feathered", &Shape::feathered);
 }
 
 void Shape::loaded() {
@@ -52,7 +52,7 @@ void Shape::draw(Painter& painter) const {
     else
         for (const auto& [a, b, c] : triangles)
             painter.tiledPolygon(std::array{corner(a), corner(b), corner(c)}, picture, tile);
-    if (!picture)
+    if (!picture && feathered)
         for (std::size_t i = 0; i < points.size(); ++i)
             painter.feather(corner(i), corner((i + 1) % points.size()));
 }

@@ -14,6 +14,8 @@ public:
 private:
     std::vector<Vec2> points; ///< Counter-clockwise, once loaded.
     std::vector<Colour> colours;
+    /// A shape that meets others edge to edge, as the pieces of one surface do, has no soft rim to blend into them.
+    bool feathered = true;
     Box bounds;
     bool upright = false;
     mutable std::vector<std::array<int, 3>> triangles; ///< Worked out when it is first seen.

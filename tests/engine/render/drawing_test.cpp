@@ -168,6 +168,19 @@ TEST_F(Drawing, TilesAndEdgesLeaveNoSeamsOrFringes) {
     }
 }
 
+TEST_F(Drawing, PiecesOfOneSurfaceMeetWithoutARimBetweenThem) {
+    // Two halves of a square, cut along its diagonal: a rim along the cut would mix their colours.
+    for (const bool feathered : {true, false}) {
+        load(fmt::format(R"(thing {{ "Shape", points = {{ {{-3, -3}}, {{3, -3}}, {{3, 3}} }}, colour = "#ff0000",
+                                    feathered = {0} }},
+                            thing {{ "Shape", points = {{ {{-3, -3}}, {{3, 3}}, {{-3, 3}} }}, colour = "#00ff00",
+                                    feathered = {0} }})",
+                         feathered));
+        const long mixed = count([](Pixel pixel) { return pixel.r > 0 && pixel.g > 0; });
+        EXPECT_EQ(mixed > 0, feathered) << mixed;
+    }
+}
+
 TEST_F(Drawing, AConcaveShapeKeepsItsHollowAndEveryPointsColour) {
     load(R"(thing { "Shape", points = { {-3, -3}, {-3, 0}, {-3, 3}, {0, 1}, {3, 3}, {3, 0}, {3, -3} },
                     colours = { "#ff0000", "#00ff00", "#ff0000", "#ff0000", "#ff0000", "#00ff00", "#ff0000" } })");
