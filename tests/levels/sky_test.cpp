@@ -47,7 +47,7 @@ TEST(Sky, TheGlowWorkedIntoTheBandsLooksAsTheGlowPictureLaidOverThemDid) {
         for (std::size_t i = 0; i < worked.pixels.size(); ++i)
             for (const auto channel : {&Pixel::r, &Pixel::g, &Pixel::b})
                 most = std::max(most, std::abs(worked.pixels[i].*channel - laid.pixels[i].*channel));
-        EXPECT_LE(most, 2);
+        EXPECT_LE(most, 3);
     }
 }
 

@@ -1,15 +1,18 @@
 -- The sky's bands with the glow of the sun or the moon worked into their colours: plain colour from corner to corner,
 -- so that the glow fills no pixel of its own and no picture is sampled under it. It looks as the glow picture did,
--- laid over the bands, to within a step or two in 255.
+-- laid over the bands, to within three steps in 255.
 local colour = require "prefabs.colour"
 
 local halo = {}
 
 -- The glow picture's opacity, from its middle out to its rim: the stops of its gradient.
 local stops = { { 0, 1 }, { 0.3, 0.55 }, { 0.65, 0.15 }, { 1, 0 } }
--- Rings at every stop and halfway between, and enough sides that the colour along a side is the colour at its ends.
-local rings = { 0, 0.15, 0.3, 0.475, 0.65, 0.825, 1 }
-local sides = 32
+-- Rings at every stop and one more where the colour turns most, and sides enough that the colour along a side is that
+-- at its ends to a step or so. Each piece is work for the game's own thread in every frame: twice as many would bring
+-- the look from three steps in 255 of the picture's to two. The sides are a multiple of 8, so that the square's
+-- corners lie on the lines between them.
+local rings = { 0, 0.3, 0.475, 0.65, 1 }
+local sides = 16
 
 local function opacity_at(share)
   for i = 2, #stops do
@@ -50,7 +53,7 @@ end
 local function shape(name, points, colour_at, layer)
   local colours = {}
   for i, point in ipairs(points) do colours[i] = colour_at(point) end
-  return { name = name, components = { { "Shape", points = points, colours = colours, order = layer, feathered = false } } }
+  return { name = name, components = { { "Shape", points = points, colours = colours, order = layer, seamless = true } } }
 end
 
 --- The bands across `reach` either side, with a glow of `paint` (which carries its opacity) `radius` across

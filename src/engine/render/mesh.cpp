@@ -358,6 +358,9 @@ void Mesh::finish(Vec2 screenSize) {
     kept.reserve(polygons.size());
     Cutting cutting;
     std::vector<Piece>& pieces = cutting.pieces;
+    // The pieces of a surface drawn first, such as the sky, lie side by side: none hides what is left to cut.
+    const auto backmost = static_cast<std::size_t>(
+        std::ranges::find_if(polygons, [](const Polygon& polygon) { return !polygon.seamless; }) - polygons.begin());
     for (std::size_t i = polygons.size(); i-- > 0;) {
         Polygon polygon = polygons[i];
         polygon.painted = i;
@@ -375,6 +378,8 @@ void Mesh::finish(Vec2 screenSize) {
             cutHidden(polygon, corners, bounds, cutting, vertices, kept);
         else
             kept.push_back(polygon);
+        if (i < backmost)
+            continue;
         // Cutting may have moved the vertices, and kept only what is not already hidden of it.
         if (!polygon.cover.empty())
             hidden.cover(polygon.cover);

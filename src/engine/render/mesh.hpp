@@ -42,6 +42,7 @@ struct Mesh {
         bool plain = false;        ///< Of opaque plain colour.
         bool apart = false;        ///< It shares no edge with another polygon, and so may be cut anywhere.
         bool opaque = false;       ///< Every pixel that it fills comes out opaque, and hides what is behind it.
+        bool seamless = false;     ///< One of the pieces of a surface, which meet edge to edge and never overlap.
         std::size_t painted = 0;   ///< After `finish`: which polygon, as painted, it is a part of.
     };
 

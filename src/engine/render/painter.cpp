@@ -354,7 +354,7 @@ void Painter::add(const Patch& patch, std::span<const Corner> corners, Box cover
         cover = {{cover.min.x, screenHeight - cover.max.y}, {cover.max.x, screenHeight - cover.min.y}};
     mesh.polygons.push_back({patch.page, first, count + (aroundCentre ? 1 : 0), cover, aroundCentre,
                              opaque && patch.page == Patch::anyPage, apart,
-                             opaque && (patch.opaque || patch.page == Patch::anyPage)});
+                             opaque && (patch.opaque || patch.page == Patch::anyPage), state.seamless});
 
     if (naming) {
         std::string& name = naming->emplace_back();

@@ -28,6 +28,7 @@ public:
         Colour tint;         ///< Multiplies every colour.
         Box clip;            ///< In screen space.
         bool additive = false;
+        bool seamless = false; ///< Drawing the pieces of a surface, which meet edge to edge and never overlap.
     };
 
     /// Puts the state back at the end of its scope.

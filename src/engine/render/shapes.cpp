@@ -20,7 +20,7 @@ Box boundsOf(const std::vector<Vec2>& points) {
 
 void Shape::describe(Kind<Shape>& kind) {
     kind.required("points", &Shape::points).field("colour", &Shape::colour).field("colours", &Shape::colours);
-    kind.optional("picture", &Shape::picture).field("order", &Shape::order).field("feathered", &Shape::feathered);
+    kind.optional("picture", &Shape::picture).field("order", &Shape::order).field("seamless", &Shape::seamless);
 }
 
 void Shape::loaded() {
@@ -30,6 +30,7 @@ void Shape::loaded() {
         throw ContentError{"colours: expected one for each point"};
     bounds = boundsOf(points);
     upright = isUprightRectangle(points);
+    convex = isConvex(points);
     if (signedArea(points) < 0) {
         std::ranges::reverse(points);
         std::ranges::reverse(colours);
@@ -41,6 +42,8 @@ void Shape::draw(Painter& painter) const {
         return;
     if (triangles.empty())
         triangles = triangulate(points);
+    const Painter::Saved saved{painter};
+    painter.state.seamless = seamless;
 
     const Vec2 tile = picture ? picture.size() / Picture::pixelsPerUnit : Vec2{1};
     const auto corner = [&](std::size_t i) {
@@ -49,10 +52,16 @@ void Shape::draw(Painter& painter) const {
     // An upright rectangle, such as a band of sky, is drawn whole: the renderer leaves out what such a band hides.
     if (upright)
         painter.tiledPolygon(std::array{corner(0), corner(1), corner(2), corner(3)}, picture, tile);
-    else
+    else if (convex && !picture) {
+        // Whole, as one polygon that the renderer can cut where it is hidden, not as triangles of its own.
+        corners.clear();
+        for (std::size_t i = 0; i < points.size(); ++i)
+            corners.push_back(corner(i));
+        painter.tiledPolygon(corners, picture, tile);
+    } else
         for (const auto& [a, b, c] : triangles)
             painter.tiledPolygon(std::array{corner(a), corner(b), corner(c)}, picture, tile);
-    if (!picture && feathered)
+    if (!picture && !seamless)
         for (std::size_t i = 0; i < points.size(); ++i)
             painter.feather(corner(i), corner((i + 1) % points.size()));
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/render/graphic.hpp"
+#include "engine/render/painter.hpp"
 
 namespace cinder {
 
@@ -14,11 +15,14 @@ public:
 private:
     std::vector<Vec2> points; ///< Counter-clockwise, once loaded.
     std::vector<Colour> colours;
-    /// A shape that meets others edge to edge, as the pieces of one surface do, has no soft rim to blend into them.
-    bool feathered = true;
+    /// One of the pieces of a surface, which meet edge to edge and never overlap: it has no soft rim to blend into
+    /// the others.
+    bool seamless = false;
     Box bounds;
     bool upright = false;
+    bool convex = false;
     mutable std::vector<std::array<int, 3>> triangles; ///< Worked out when it is first seen.
+    mutable std::vector<Corner> corners;               ///< Kept to be used again.
 };
 
 /// A band along a line. A picture repeats along it, with its pivot on the line and its top to the left of the way.

@@ -170,14 +170,14 @@ TEST_F(Drawing, TilesAndEdgesLeaveNoSeamsOrFringes) {
 
 TEST_F(Drawing, PiecesOfOneSurfaceMeetWithoutARimBetweenThem) {
     // Two halves of a square, cut along its diagonal: a rim along the cut would mix their colours.
-    for (const bool feathered : {true, false}) {
+    for (const bool seamless : {false, true}) {
         load(fmt::format(R"(thing {{ "Shape", points = {{ {{-3, -3}}, {{3, -3}}, {{3, 3}} }}, colour = "#ff0000",
-                                    feathered = {0} }},
+                                    seamless = {0} }},
                             thing {{ "Shape", points = {{ {{-3, -3}}, {{3, 3}}, {{-3, 3}} }}, colour = "#00ff00",
-                                    feathered = {0} }})",
-                         feathered));
+                                    seamless = {0} }})",
+                         seamless));
         const long mixed = count([](Pixel pixel) { return pixel.r > 0 && pixel.g > 0; });
-        EXPECT_EQ(mixed > 0, feathered) << mixed;
+        EXPECT_EQ(mixed > 0, !seamless) << mixed;
     }
 }
 
