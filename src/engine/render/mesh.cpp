@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <span>
 
 namespace cinder {
@@ -350,6 +351,48 @@ void cutHidden(const Mesh::Polygon& polygon, std::span<const Mesh::Vertex> corne
     }
 }
 
+/// Of a polygon that is an upright rectangle with its colours running only up and down it: its box.
+std::optional<Box> bandBox(const Mesh::Polygon& polygon, const std::vector<Mesh::Vertex>& vertices) {
+    if (polygon.vertexCount != 4 || polygon.aroundCentre || polygon.page >= 0)
+        return std::nullopt;
+    const std::span corners{vertices.data() + polygon.firstVertex, 4};
+    Box box{corners[0].position, corners[0].position};
+    for (const Mesh::Vertex& corner : corners)
+        box = box.including(corner.position);
+    for (const Mesh::Vertex& corner : corners) {
+        const Vec2 at = corner.position;
+        if ((at.x != box.min.x && at.x != box.max.x) || (at.y != box.min.y && at.y != box.max.y))
+            return std::nullopt;
+        for (const Mesh::Vertex& other : corners)
+            if (other.position.y == at.y && other.colour != corner.colour)
+                return std::nullopt;
+    }
+    return box;
+}
+
+/// Joins a piece of a band to the one drawn just before it, where they meet side by side and are cut alike: the band
+/// went in pieces only so that what hides a part of it could leave that part out, and each piece costs its triangles.
+bool joined(Mesh::Polygon& later, const Mesh::Polygon& earlier, std::vector<Mesh::Vertex>& vertices) {
+    if (later.opaque != earlier.opaque || later.plain != earlier.plain || later.apart != earlier.apart ||
+        later.seamless != earlier.seamless)
+        return false;
+    const std::optional<Box> a = bandBox(later, vertices), b = bandBox(earlier, vertices);
+    if (!a || !b || a->min.y != b->min.y || a->max.y != b->max.y || (a->max.x != b->min.x && b->max.x != a->min.x))
+        return false;
+    const Mesh::Vertex* theirs = vertices.data() + earlier.firstVertex;
+    const auto colourAt = [&](float y) { return theirs[0].position.y == y ? theirs[0].colour : theirs[2].colour; };
+    Mesh::Vertex* corners = vertices.data() + later.firstVertex;
+    const bool sameColours = std::all_of(
+        corners, corners + 4, [&](const Mesh::Vertex& corner) { return corner.colour == colourAt(corner.position.y); });
+    if (!sameColours || theirs[0].position.y == theirs[2].position.y)
+        return false;
+    const float side = a->max.x == b->min.x ? a->max.x : a->min.x, far = a->max.x == b->min.x ? b->max.x : b->min.x;
+    for (Mesh::Vertex* corner = corners; corner != corners + 4; ++corner)
+        if (corner->position.x == side)
+            corner->position.x = far;
+    return true;
+}
+
 } // namespace
 
 void Mesh::finish(Vec2 screenSize) {
@@ -385,6 +428,8 @@ void Mesh::finish(Vec2 screenSize) {
             hidden.cover(polygon.cover);
         else if (polygon.opaque)
             hidden.cover(std::span{vertices.data() + polygon.firstVertex + centre, corners.size()});
+        if (kept.size() >= 2 && kept.back().painted == i && joined(kept[kept.size() - 2], kept.back(), vertices))
+            kept.pop_back();
     }
 
     std::ranges::reverse(kept);

@@ -39,5 +39,42 @@ TEST(Mesh, ABandTrimmedRoundItsCentreIsFilledOnceAndOnlyWhereItShows) {
             ASSERT_EQ(target.bitmap().at(x, y), y < 34 ? overBlack : green) << x << ", " << y;
 }
 
+TEST(Mesh, PiecesOfABandThatAreCutAlikeAreJoinedAgain) {
+    constexpr Pixel top{0, 0, 200, 255}, bottom{0, 0, 100, 255}, green{0, 255, 0, 255};
+    Mesh mesh;
+    const auto rectangle = [&](Box box, Pixel upper, Pixel lower, bool cover) {
+        mesh.polygons.push_back({.page = -1,
+                                 .firstVertex = mesh.vertices.size(),
+                                 .vertexCount = 4,
+                                 .cover = cover ? box : Box{},
+                                 .plain = true,
+                                 .opaque = true});
+        for (const Vec2 at : {box.min, Vec2{box.max.x, box.min.y}, box.max, Vec2{box.min.x, box.max.y}})
+            mesh.vertices.push_back({at, {0.5f, 0.5f}, at.y == box.min.y ? upper : lower});
+    };
+    // A band in four pieces, the right half of it behind ground.
+    for (float left = 0; left < 128; left += 32)
+        rectangle({{left, 0}, {left + 32, 100}}, top, bottom, false);
+    rectangle({{64, 50}, {128, 100}}, green, green, true);
+    mesh.finish({128, 100});
+    EXPECT_EQ(mesh.polygons.size(), 3);
+
+    BitmapTarget target;
+    target.addPage(8);
+    target.write(0, {0, 0}, Bitmap{8, 8, {255, 255, 255, 255}});
+    target.draw({128, 100}, {0, 0, 0, 255}, mesh);
+    // Each row is of one colour across the band, to within rounding, running from the top's to the bottom's.
+    const Bitmap& frame = target.bitmap();
+    EXPECT_NEAR(frame.at(0, 0).b, 200, 1);
+    EXPECT_NEAR(frame.at(0, 99).b, 100, 1);
+    for (int y = 0; y < 100; ++y)
+        for (int x = 0; x < 128; ++x) {
+            if (x >= 64 && y >= 50)
+                ASSERT_EQ(frame.at(x, y), green) << x << ", " << y;
+            else
+                ASSERT_NEAR(frame.at(x, y).b, frame.at(0, y).b, 1) << x << ", " << y;
+        }
+}
+
 } // namespace
 } // namespace cinder
