@@ -421,13 +421,13 @@ void Mesh::finish(Vec2 screenSize) {
             cutHidden(polygon, corners, bounds, cutting, vertices, kept);
         else
             kept.push_back(polygon);
-        if (i < backmost)
-            continue;
-        // Cutting may have moved the vertices, and kept only what is not already hidden of it.
-        if (!polygon.cover.empty())
-            hidden.cover(polygon.cover);
-        else if (polygon.opaque)
-            hidden.cover(std::span{vertices.data() + polygon.firstVertex + centre, corners.size()});
+        if (i >= backmost) {
+            // Cutting may have moved the vertices, and kept only what is not already hidden of it.
+            if (!polygon.cover.empty())
+                hidden.cover(polygon.cover);
+            else if (polygon.opaque)
+                hidden.cover(std::span{vertices.data() + polygon.firstVertex + centre, corners.size()});
+        }
         if (kept.size() >= 2 && kept.back().painted == i && joined(kept[kept.size() - 2], kept.back(), vertices))
             kept.pop_back();
     }

@@ -40,8 +40,6 @@ void Shape::loaded() {
 void Shape::draw(Painter& painter) const {
     if (!painter.sees(bounds))
         return;
-    if (triangles.empty())
-        triangles = triangulate(points);
     const Painter::Saved saved{painter};
     painter.state.seamless = seamless;
 
@@ -58,9 +56,12 @@ void Shape::draw(Painter& painter) const {
         for (std::size_t i = 0; i < points.size(); ++i)
             corners.push_back(corner(i));
         painter.tiledPolygon(corners, picture, tile);
-    } else
+    } else {
+        if (triangles.empty())
+            triangles = triangulate(points);
         for (const auto& [a, b, c] : triangles)
             painter.tiledPolygon(std::array{corner(a), corner(b), corner(c)}, picture, tile);
+    }
     if (!picture && !seamless)
         for (std::size_t i = 0; i < points.size(); ++i)
             painter.feather(corner(i), corner((i + 1) % points.size()));
