@@ -22,11 +22,12 @@ local function opacity_at(share)
   return 0
 end
 
+-- The sky's colour at height `y`.
 -- bands: { name, top, bottom, top colour, bottom colour }, from the top down, with no gaps.
-local function band_at(bands, y)
+local function sky_at(bands, y)
   for _, band in ipairs(bands) do
     if y >= band[3] or band == bands[#bands] then
-      return band, colour.mix(band[4], band[5], math.min(math.max((band[2] - y) / (band[2] - band[3]), 0), 1))
+      return colour.mix(band[4], band[5], math.min(math.max((band[2] - y) / (band[2] - band[3]), 0), 1))
     end
   end
 end
@@ -53,7 +54,8 @@ end
 local function shape(name, points, colour_at, layer)
   local colours = {}
   for i, point in ipairs(points) do colours[i] = colour_at(point) end
-  return { name = name, components = { { "Shape", points = points, colours = colours, order = layer, seamless = true } } }
+  return { name = name,
+    components = { { "Shape", points = points, colours = colours, order = layer, seamless = true } } }
 end
 
 --- The bands across `reach` either side, with a glow of `paint` (which carries its opacity) `radius` across
@@ -63,7 +65,7 @@ function halo.bands(bands, reach, at, radius, paint, layer)
   local cx, cy = at[1], at[2]
   local left, right, low, high = cx - radius, cx + radius, cy - radius, cy + radius
   local shapes = {}
-  local function plain(point) return select(2, band_at(bands, point[2])) end
+  local function plain(point) return sky_at(bands, point[2]) end
   local function lit(point)
     local share = math.sqrt((point[1] - cx) ^ 2 + (point[2] - cy) ^ 2) / radius
     return colour.mix(plain(point), glow, strength * opacity_at(share))
@@ -123,7 +125,9 @@ function halo.bands(bands, reach, at, radius, paint, layer)
     local corners = {}
     for i, point in ipairs(piece) do
       local last = corners[#corners] or piece[#piece]
-      if i == 1 or math.abs(point[1] - last[1]) + math.abs(point[2] - last[2]) > 1e-9 then corners[#corners + 1] = point end
+      if i == 1 or math.abs(point[1] - last[1]) + math.abs(point[2] - last[2]) > 1e-9 then
+        corners[#corners + 1] = point
+      end
     end
     local first, last = corners[1], corners[#corners]
     if math.abs(first[1] - last[1]) + math.abs(first[2] - last[2]) <= 1e-9 then corners[#corners] = nil end
