@@ -26,6 +26,7 @@ void HeroController::describe(Kind<HeroController>& kind) {
         .field("jumpForce", &HeroController::jumpForce)
         .field("groundCheck", &HeroController::groundCheck)
         .field("groundRadius", &HeroController::groundRadius)
+        .field("footEdge", &HeroController::footEdge)
         .field("Shooter", &HeroController::throwPoint)
         .field("Bullet", &HeroController::grenade)
         .field("speed", &HeroController::throwSpeed)
@@ -56,11 +57,27 @@ void HeroController::faceAim(bool right) {
 
 void HeroController::beginFrame() {
     anim->setBool("Gran", false);
-    const Physics& physics = world().get<Physics>();
-    grounded = !physics.overlapCircle(groundCheck->position(), groundRadius, {.layers = groundLayer}).empty();
-    anim->setBool("ground", grounded);
     // The aim has the last word on the facing, so the hero can run the other way.
     anim->setBool("Backwards", controls(*this).axis(inputs::run) * object().scale().x < 0);
+}
+
+bool HeroController::probeGround() const {
+    const Physics& physics = world().get<Physics>();
+    if (!physics.overlapCircle(groundCheck->position(), groundRadius, {.layers = groundLayer}).empty())
+        return true;
+    if (footEdge <= 0)
+        return false;
+    // The circle is narrower than the body, so it misses the top of whatever the body is pressed against. Below each
+    // edge of the body, only a face that can be stood on counts: a cast that starts inside a wall finds no face.
+    const Vec2 feet = object().position();
+    const float reach = feet.y - (groundCheck->position().y - groundRadius);
+    const QueryFilter filter{.layers = groundLayer, .triggers = false};
+    for (const float side : {-footEdge, footEdge}) {
+        const auto hit = physics.castRay(feet + Vec2{side, edgeLift}, {0, -1}, edgeLift + reach, filter);
+        if (hit && hit->distance > 0 && hit->normal.y > 0.5f)
+            return true;
+    }
+    return false;
 }
 
 void HeroController::readJump() {
@@ -69,6 +86,10 @@ void HeroController::readJump() {
 }
 
 void HeroController::physicsStep(float dt) {
+    // Probed here, where the body is at each step. Probed once a frame, where the hero is drawn, the steps of a frame
+    // shared one answer, and what a jump did hung on when in the frame it was pressed.
+    grounded = probeGround();
+    anim->setBool("ground", grounded);
     const float input = controls(*this).axis(inputs::run);
     anim->setFloat("Speed", std::abs(input));
     anim->setFloat("vSpeed", body->velocity().y);

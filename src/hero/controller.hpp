@@ -24,14 +24,14 @@ public:
     void faceAim(bool right);
 
     void wake() override;
-    /// In the air there is no steering, and the grenades' cooldown stands still.
+    /// Probes the ground. In the air there is no steering, and the grenades' cooldown stands still.
     void physicsStep(float dt) override;
     void drawMarks(Marks& marks) const override;
 
 protected:
     Animator& animator() const { return *anim; }
 
-    /// Ends the last frame's throw, and probes the ground.
+    /// Ends the last frame's throw.
     void beginFrame();
     void readJump();
     void readThrow();
@@ -43,6 +43,8 @@ private:
         "armUzitwo", "armM15",  "armMP5",   "move_L_shoulder", "armScar",   "armMini",
     };
 
+    /// Ground under the probe's circle, or a face to stand on straight below either edge of the feet.
+    bool probeGround() const;
     void move(float input);
     void throwGrenade();
     void showGrenadeInHand(bool any);
@@ -52,6 +54,8 @@ private:
     Ref<Object> groundCheck;
     std::uint64_t groundLayer = 0;
     float groundRadius = 0.85f;
+    float footEdge = 0;                     ///< Half the width of the feet, for the probe's casts; none if 0.
+    static constexpr float edgeLift = 0.3f; ///< How far above the feet those casts start.
     float moveForce = 365;
     float maxSpeed = 5;
     float jumpForce = 1000;

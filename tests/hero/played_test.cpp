@@ -46,16 +46,21 @@ TEST(PlayedHero, NothingSteersItInTheAirOrHoldsItOnAWall) {
     game.run(1);
     const float foot = game.where().x;
     game.tap("Jump");
-    float top = 0;
     game.frames(3);
-    for (int frame = 0; frame < 90 && game.where().y > 0.01f; ++frame) {
+    // The step is 4 high: beside it, nothing moves the hero across, and only once its feet are up to the top does it
+    // stand on it.
+    for (int frame = 0; frame < 90 && game.where().y < 3.5f; ++frame) {
         ASSERT_NEAR(game.velocity().x, 0, 1e-3) << "at the foot of the step, " << game.where().y << " up";
-        top = std::max(top, game.where().y);
+        ASSERT_GT(game.where().y, 0.01f) << "it jumped";
         game.frames(1);
     }
-    EXPECT_NEAR(top, 4.9, 0.1);
-    EXPECT_LT(game.where().y, 0.05);
     EXPECT_NEAR(game.where().x, foot, 0.05);
+    float top = 0;
+    for (int frame = 0; frame < 60; ++frame, game.frames(1))
+        top = std::max(top, game.where().y);
+    EXPECT_NEAR(top, 4.9, 0.1);
+    EXPECT_NEAR(game.where().y, 4, 0.05);
+    EXPECT_GT(game.where().x, 171);
 
     // Down the face of the pit beyond the step, after a jump over it and back.
     game.standAt({190, 4});

@@ -32,7 +32,7 @@ local soles = { name = "Soles", layer = "Debris", components = {
 
 local function movement(script)
   script.moveForce, script.maxSpeed = 150, 11
-  script.groundCheck, script.groundRadius = ref "Ground probe", 0.62
+  script.groundCheck, script.groundRadius, script.footEdge = ref "Ground probe", 0.62, 0.8
   script.Shooter, script.Bullet, script.speed, script.Gran1 = ref "Throw point", shots.grenade, 14, "hero/throw"
   script.Gran, script.grsprite = ref "Grenades left", ref "Grenade icon"
   return script

@@ -75,7 +75,7 @@ Vec2 Stride::liftStep() const {
 }
 
 bool Stride::groundInReach(float way) const {
-    const float reach = 0.6f + 0.4f * static_cast<float>(vigour), depth = 0.8f + 0.2f * static_cast<float>(vigour);
+    const float reach = 0.8f + 0.4f * static_cast<float>(vigour), depth = 0.8f + 0.2f * static_cast<float>(vigour);
     return terrain->floor(feet_.x + way * reach, feet_.y - depth, feet_.y + toeReach).has_value();
 }
 
