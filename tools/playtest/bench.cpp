@@ -121,7 +121,7 @@ public:
                                    require("prefabs.player").on_foot {{ at = {{ 10, 0 }} }} }} }})",
                                                          enemies));
         const auto advanceTo = [&](double seconds) {
-            while (session.world.clock.frame < Session::frameAt(seconds))
+            while (session.world.clock.frame < session.frameAt(seconds))
                 session.advance();
         };
         advanceTo(1);

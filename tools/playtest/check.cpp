@@ -52,7 +52,7 @@ bool checkOne(const std::string& scene, Console console) {
         std::make_unique<MissingParameters>(MissingParameters{[&](const Object& animated, std::string_view parameter) {
             parameters.name("a script", animated, parameter);
         }}));
-    while (session.world.clock.frame < Session::frameAt(secondsEach))
+    while (session.world.clock.frame < session.frameAt(secondsEach))
         session.advance();
     return session.end();
 }

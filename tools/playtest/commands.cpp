@@ -15,6 +15,9 @@ void addSessionFlags(CLI::App& command, SessionOptions& options) {
         .add_option_function<std::string>(
             "--size", [&](const std::string& text) { options.settings.size = parseSize(text); }, "Of the screen")
         ->type_name("WxH");
+    command.add_option("--fps", options.beat.fps, "Frames a second of the display")->check(CLI::Range(10.0, 500.0));
+    command.add_option("--jitter", options.beat.jitter, "How unevenly the frames come, as a window's do")
+        ->check(CLI::Range(0.0, 0.9));
 }
 
 template <class Options>

@@ -12,7 +12,7 @@ namespace cinder::playtest {
 /// The words of one line. A word may be quoted, and one that starts with # begins a comment.
 class InputScript::Line {
 public:
-    explicit Line(const std::string& text) : stream(text) {}
+    Line(const std::string& text, const Beat& rate) : stream(text), beat(rate) {}
 
     bool atEnd() { return (stream >> std::ws).eof() || stream.peek() == '#'; }
 
@@ -36,17 +36,18 @@ public:
         const double seconds = parse<double>(word());
         if (seconds < 0)
             throw std::invalid_argument{"a time cannot be negative"};
-        return Session::frameAt(seconds);
+        return Session::frameAt(seconds, beat);
     }
     /// How many frames something is held: one, if the line does not say.
     long hold() { return atEnd() ? 1 : std::max(moment(), 1L); }
 
 private:
     std::istringstream stream;
+    const Beat& beat;
 };
 
-InputScript::InputScript(World& of)
-    : world(of), input(of.get<Input>()), virtualInputs(of.get<VirtualInputs>()), hands(of) {}
+InputScript::InputScript(World& of, const Beat& rate)
+    : world(of), beat(rate), input(of.get<Input>()), virtualInputs(of.get<VirtualInputs>()), hands(of) {}
 
 void InputScript::load(const std::string& file) {
     std::ifstream stream{file};
@@ -55,7 +56,7 @@ void InputScript::load(const std::string& file) {
     int number = 0;
     try {
         for (std::string text; ++number, std::getline(stream, text);)
-            read(Line{text});
+            read(Line{text, beat});
     } catch (const std::invalid_argument& error) {
         throw std::invalid_argument{fmt::format("{}:{}: {}", file, number, error.what())};
     }

@@ -2,13 +2,14 @@
 
 #include "engine/input/virtual_inputs.hpp"
 #include "engine/ui/hands.hpp"
+#include "playtest/session.hpp"
 
 namespace cinder::playtest {
 
 /// Timed taps, keys, touches and virtual inputs, read from a file: see docs/playtest.md.
 class InputScript {
 public:
-    explicit InputScript(World& world);
+    InputScript(World& world, const Beat& beat);
     InputScript(const InputScript&) = delete;
     InputScript& operator=(const InputScript&) = delete;
 
@@ -24,6 +25,7 @@ private:
     void read(Line line);
 
     World& world;
+    Beat beat;
     Input& input;
     VirtualInputs& virtualInputs;
     Hands hands;

@@ -121,7 +121,7 @@ private:
     }
 
     void wait(double seconds) {
-        for (long frame = 0; frame < Session::frameAt(seconds); ++frame)
+        for (long frame = 0; frame < session.frameAt(seconds); ++frame)
             session.advance();
         const Prefs& prefs = world.get<Prefs>();
         if (prefs.get(saved::coins) < 0 || prefs.get(saved::rubies) < 0)

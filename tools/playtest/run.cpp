@@ -20,10 +20,10 @@ void begin(Session& session, const std::string& scene) {
 } // namespace
 
 bool run(const RunOptions& options, Console console) {
-    Shots shots{options.shots, options.seconds};
+    Shots shots{options.shots, options.session.beat, options.seconds};
     Session session{options.session, console};
     World& world = session.world;
-    InputScript script{world};
+    InputScript script{world, options.session.beat};
     if (!options.inputFile.empty())
         script.load(options.inputFile);
     session.renderer.outlines = options.outlines;
@@ -31,7 +31,7 @@ bool run(const RunOptions& options, Console console) {
         session.traceTo(console.out);
 
     begin(session, options.session.settings.scene);
-    const long lastFrame = std::max(Session::frameAt(options.seconds), 1L);
+    const long lastFrame = std::max(session.frameAt(options.seconds), 1L);
     while (world.clock.frame < lastFrame && !world.quitRequested) {
         script.feed();
         session.advance();

@@ -4,7 +4,7 @@
 
 namespace cinder::playtest {
 
-Shots::Shots(const std::vector<std::string>& wanted, double latest) {
+Shots::Shots(const std::vector<std::string>& wanted, const Beat& beat, double latest) {
     for (const std::string& shot : wanted) {
         const std::size_t colon = shot.find(':');
         if (colon == std::string::npos)
@@ -12,7 +12,7 @@ Shots::Shots(const std::vector<std::string>& wanted, double latest) {
         const double seconds = parse<double>(shot.substr(0, colon));
         if (seconds < 0 || seconds > latest)
             throw std::invalid_argument{fmt::format("--shot: the run does not reach {} seconds", seconds)};
-        files.emplace(std::max(Session::frameAt(seconds), 1L), shot.substr(colon + 1));
+        files.emplace(std::max(Session::frameAt(seconds, beat), 1L), shot.substr(colon + 1));
     }
 }
 

@@ -8,7 +8,7 @@ namespace cinder::playtest {
 class Shots {
 public:
     /// Each is "SECONDS:FILE.png". Throws `std::invalid_argument` for one that is not, or that comes after `latest`.
-    explicit Shots(const std::vector<std::string>& wanted, double latest = 1e6);
+    Shots(const std::vector<std::string>& wanted, const Beat& beat, double latest = 1e6);
 
     /// Call after every frame.
     void takeDue(Session& session);

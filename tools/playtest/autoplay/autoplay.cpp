@@ -31,7 +31,7 @@ std::string_view nameOf(Outcome outcome) {
 
 bool play(const SessionOptions& mission, const AutoplayOptions& options, Console console) {
     const std::string& name = mission.settings.scene;
-    Shots shots{options.shots};
+    Shots shots{options.shots, mission.beat};
     std::optional<autoplay::Album> album;
     if (!options.albumDir.empty())
         album.emplace(std::filesystem::path{options.albumDir} / std::filesystem::path{name}.stem() +=
@@ -50,7 +50,7 @@ bool play(const SessionOptions& mission, const AutoplayOptions& options, Console
         session.advance();
         outcome = attempt.play();
         shots.takeDue(session);
-        if (album && clock.frame % Session::frameAt(options.every) == Session::frameAt(0.5))
+        if (album && clock.frame % session.frameAt(options.every) == session.frameAt(0.5))
             album->add(session.screenshot(), clock.realTime);
     }
 
@@ -58,7 +58,7 @@ bool play(const SessionOptions& mission, const AutoplayOptions& options, Console
     if (outcome != Outcome::won || options.explain)
         console.err << fmt::format("{}, seed {}: {} {}\n", name, mission.seed, nameOf(*outcome), attempt.story());
 
-    for (long frame = 0; frame < Session::frameAt(panelTime); ++frame) {
+    for (long frame = 0; frame < session.frameAt(panelTime); ++frame) {
         session.advance();
         shots.takeDue(session);
     }

@@ -21,7 +21,13 @@ void Player::play() {
     position_ = body->position();
     if (const float lost = std::exchange(healthBefore, health.value()) - health.value(); lost > 0)
         sight.feel(lost, whatHurt(), bodyBox());
-    const bool looking = frames++ % framesPerLook == 0;
+    // A little early rather than a frame late, so that at 60 frames a second it looks every third one.
+    const double since = lastLook ? world.clock.realTime - *lastLook : lookTime;
+    const bool looking = since >= lookTime - 0.4 * world.clock.realDt;
+    if (looking) {
+        lookSpan = static_cast<float>(std::min(since, 2.0 * lookTime));
+        lastLook = world.clock.realTime;
+    }
     if (looking) {
         sight.look();
         for (const Thing* thing : sight.things())
@@ -66,7 +72,7 @@ Thing* Player::shoot(const Muzzle& muzzle) {
     thumbs.aim(aim ? std::optional{aim->direction} : std::nullopt);
     if (!aim)
         return nullptr;
-    if (sight.spend(*aim->target, lookTime, aim->target->shotInVain ? 1.2f : 2.5f))
+    if (sight.spend(*aim->target, lookSpan, aim->target->shotInVain ? 1.2f : 2.5f))
         aim->target->shotInVain = true;
     return aim->target;
 }
@@ -85,7 +91,7 @@ Thing* Player::opponent(Thing* target) const {
             (!nearest || distanceTo(thing->box, position_) < distanceTo(nearest->box, position_)))
             nearest = thing;
     // Getting a line on it may take a climb, and so gets more time than shooting at it.
-    if (nearest && !target && sight.spend(*nearest, lookTime / 2, 4))
+    if (nearest && !target && sight.spend(*nearest, lookSpan / 2, 4))
         nearest->shotInVain = false;
     return nearest;
 }

@@ -30,8 +30,8 @@ public:
     Box bodyBox() const;
 
 protected:
-    static constexpr int framesPerLook = 3;
-    static constexpr float lookTime = framesPerLook / 60.0f;
+    /// Seconds between looks, whatever the display's rate: three frames at 60 a second.
+    static constexpr float lookTime = 0.05f;
     /// Seconds of stalling after which it looks for what holds it up.
     static constexpr double restless = 4;
 
@@ -66,10 +66,11 @@ protected:
     Gunnery gunnery{sight, terrain, random};
     Objective objective;
     std::string doing_ = "waiting for the controls";
+    float lookSpan = lookTime; ///< Seconds from the look before to the last.
 
 private:
     Vec2 position_;
-    long frames = 0;
+    std::optional<double> lastLook; ///< On the clock that runs through pauses.
     std::set<std::pair<int, int>> visited;
     double lastDiscovery = 0;
     float healthBefore;

@@ -42,7 +42,7 @@ void Walker::steer() {
     thumbs.go(footwork.move.way());
     // Stride does not know that round feet can hang on the corner of a ledge, which a jump clears.
     const bool snagged = stalledFor() > snagTime && footwork.move.way() != 0 && glm::length(velocity()) < 0.01f;
-    if ((footwork.move.advance(lookTime / framesPerLook) || snagged) && thumbs.press("Jump"))
+    if ((footwork.move.advance(world.clock.dt) || snagged) && thumbs.press("Jump"))
         airborneAt = world.clock.time + takeOffTime;
 }
 
@@ -88,7 +88,7 @@ Thing* Walker::wantedPickup() {
 
 void Walker::chooseGround(Thing* foe, Thing* pickup) {
     if (pickup && (!foe || desperate())) {
-        sight.spend(*pickup, looksPerGround * lookTime, 8);
+        sight.spend(*pickup, looksPerGround * lookSpan, 8);
         seek({Box::around(pickup->box.at({0.5f, 0}), {1.5f, 1}), "fetching " + pickup->name});
     } else if (foe) {
         seekFiringPosition(*foe);
