@@ -93,5 +93,38 @@ const Flood floods[] = {
 };
 INSTANTIATE_TEST_SUITE_P(Net, Floods, testing::ValuesIn(floods), [](const auto& info) { return info.param.name; });
 
+class NetBusyRoom : public Rig {};
+
+TEST_F(NetBusyRoom, AMasterWhoseBotsAllFireAsFastAsTheFastestGunIsNeitherSlowedNorDropped) {
+    TestClient& ann = host("Ann", limits::players);
+    std::vector<TestClient*> others;
+    for (int count = 1; count < limits::players / 2; ++count)
+        others.push_back(&guest("Guest " + std::to_string(count), "Ann"));
+    std::vector<ObjectId> bots(limits::players / 2);
+    std::ranges::generate(bots, [&] { return fighter(ann, true); });
+    settle();
+
+    // Each bot streams sixteen times a second, and shoots and hits with each of a minigun's fifteen rounds.
+    const glm::vec2 place{10.1f, 20.2f};
+    int calls = 0;
+    for (int tickNumber = 0; tickNumber < 1000; ++tickNumber, tick()) {
+        for (const ObjectId id : bots) {
+            if (tickNumber % 6 == 0)
+                ann.stream(id, {place, place, place, true, false, 0.5f});
+            if (tickNumber % 7 == 0) {
+                ann.call({id, "Shoot", Target::all, {glm::vec3(place, 0), place, place}});
+                ann.call({id, "Hurt", Target::allKept, {botId(0, limits::players), 1, true}});
+                calls += 2;
+            }
+        }
+    }
+    settle();
+    for (const TestClient* other : others) {
+        EXPECT_EQ(std::ssize(other->heard<Called>()), calls) << other->nickname();
+        EXPECT_GE(std::ssize(other->heard<ObjectState>()), 1000 / 6 * std::ssize(bots) * 9 / 10) << other->nickname();
+    }
+    EXPECT_EQ(log.find("dropped"), std::string::npos) << log;
+}
+
 } // namespace
 } // namespace cinder::net

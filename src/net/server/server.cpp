@@ -39,9 +39,9 @@ bool isRelayed(const Request& request) {
         request);
 }
 
-/// What passing a request on to one player costs its sender, in seconds.
+/// What passing a request on to one player costs its sender, in seconds: the most of what it is given a second.
 double relayCostOf(std::size_t bytes) {
-    return 1.0 / limits::relayedPerSecond + static_cast<double>(bytes) / limits::relayedBytesPerSecond;
+    return std::max(1.0 / limits::relayedPerSecond, static_cast<double>(bytes) / limits::relayedBytesPerSecond);
 }
 
 } // namespace

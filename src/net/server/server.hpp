@@ -3,7 +3,7 @@
 #include "net/server/lobby.hpp"
 
 #include <chrono>
-#include <deque>
+#include <list>
 #include <unordered_map>
 
 namespace cinder::net {
@@ -50,7 +50,7 @@ private:
         double connectedAt = 0;
         double paidUntil = 0;    ///< every request costs time; a peer too far in debt is flooding
         double relayedUntil = 0; ///< so does each player who hears what it sends, which a peer in debt waits for
-        std::deque<std::pair<Request, std::size_t>> held; ///< with their sizes, in the order that they came
+        std::list<std::pair<Request, std::size_t>> held; ///< with their sizes, in the order that they came
         std::size_t heldBytes = 0;
         Lobby* lobby = nullptr; ///< of its version; null until it has said hello
         bool wantsList = false;
