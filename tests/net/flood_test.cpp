@@ -90,6 +90,7 @@ const Flood floods[] = {
     {"ThreeAtOnceThenSteadily", 3, 6000, 1300, false},
     {"ThreeSteadily", 3, 0, 1300, false},
     {"TwoWithTheMasterOnASlowLink", 2, 6000, 1300, true},
+    {"TwoSteadilyWithTheMasterOnASlowLink", 2, 0, 1300, true},
 };
 INSTANTIATE_TEST_SUITE_P(Net, Floods, testing::ValuesIn(floods), [](const auto& info) { return info.param.name; });
 
