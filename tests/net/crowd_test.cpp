@@ -8,19 +8,22 @@ namespace {
 using testing::Contains;
 
 /// Many connections from one socket, as a single machine can open them, each of which says hello when it is in.
+/// They start a few at a time, so that the server's socket takes them all.
 struct Crowd final : Ears {
     ENetHost* host;
+    ENetAddress server{};
+    int unopened;
+    bool answers = true; ///< or it reads nothing, and leaves every handshake half-open
     std::function<void(ENetPeer&)> onConnected;
     int connected = 0;
     std::vector<Cause> refusals;
 
-    Crowd(const char* from, const Address& server, int size) {
-        ENetAddress local{.host = 0, .port = ENET_PORT_ANY}, remote{.host = 0, .port = server.port};
+    Crowd(const char* from, const Address& to, int size) : unopened(size) {
+        ENetAddress local{.host = 0, .port = ENET_PORT_ANY};
         enet_address_set_host_ip(&local, from);
-        enet_address_set_host_ip(&remote, server.host.c_str());
+        enet_address_set_host_ip(&server, to.host.c_str());
+        server.port = to.port;
         host = enet_host_create(&local, size, 2, 0, 0);
-        for (int count = 0; count < size; ++count)
-            enet_host_connect(host, &remote, 2, 0);
     }
     Crowd(const Crowd&) = delete;
     ~Crowd() { enet_host_destroy(host); }
@@ -31,8 +34,10 @@ struct Crowd final : Ears {
     }
 
     void poll() {
+        for (int count = 0; count < 64 && unopened > 0; ++count, --unopened)
+            enet_host_connect(host, &server, 2, 0);
         ENetEvent event{};
-        for (int count = 0; count < 10'000 && enet_host_service(host, &event, 0) > 0; ++count) {
+        for (int count = 0; count < 10'000 && answers && enet_host_service(host, &event, 0) > 0; ++count) {
             if (event.type == ENET_EVENT_TYPE_CONNECT) {
                 ++connected;
                 send(*event.peer, Hello{.version = "0.1"});
@@ -78,6 +83,14 @@ TEST_F(NetCrowds, OneAddressCannotTakeEveryConnection) {
     EXPECT_THAT(mallory.refusals, Contains(Cause::crowded));
     EXPECT_NE(log.find("refused: " + std::string(describe(Cause::crowded))), std::string::npos);
 
+    Crowd& neighbour = crowd("127.0.0.2", 1);
+    run(1);
+    EXPECT_EQ(neighbour.heard<Connected>().size(), 1);
+}
+
+TEST_F(NetCrowds, HandshakesLeftHalfOpenCannotTakeEveryConnection) {
+    crowd("127.0.0.1", ServerSettings().maxPeers).answers = false;
+    run(2);
     Crowd& neighbour = crowd("127.0.0.2", 1);
     run(1);
     EXPECT_EQ(neighbour.heard<Connected>().size(), 1);
