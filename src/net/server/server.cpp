@@ -3,7 +3,6 @@
 #include "net/protocol/codec.hpp"
 #include "net/protocol/contract.hpp"
 
-#include <ranges>
 #include <thread>
 
 namespace cinder::net {
@@ -106,9 +105,10 @@ void Server::received(PeerId id, std::string_view bytes) {
     if (peer.paidUntil > now + longestDebt)
         return drop(peer, Cause::flooding);
 
-    if (auto* state = std::get_if<ObjectState>(&*request)) {
+    if (auto* state = std::get_if<ObjectState>(&*request))
         state->sentAt = std::clamp(state->sentAt, now - oldestState, now);
-        // A stream is worth nothing late, and the next one is on its way: one that is not yet paid for is dropped.
+    if (channelFor(*request) == Channel::unreliable) {
+        // Streams and clock probes keep no order, and are worth nothing late: none waits, and an unpaid stream is lost.
         if (!payForRelay(peer, *request, bytes.size()))
             return;
     } else if (!peer.held.empty() || !payForRelay(peer, *request, bytes.size())) {
@@ -189,14 +189,14 @@ void Server::handle(Peer& peer, const JoinLobby&) {
 }
 
 void Server::handle(Peer& peer, const CreateRoom& request) {
+    const auto madeThere =
+        std::ranges::count_if(roomMakers, [&](const auto& entry) { return entry.second == peer.host; });
     const char* failure = peer.room                                                ? "You are already in a room."
                           : !areRoomKeys(request.properties)                       ? "The room's settings are invalid."
                           : peer.lobby->find(request.name)                         ? "A room of that name exists."
                           : std::cmp_greater_equal(roomCount(), settings.maxRooms) ? "The server is full."
-                          : std::cmp_greater_equal(std::ranges::count(roomMakers | std::views::values, peer.host),
-                                                   settings.roomsPerAddress)
-                              ? "Too many games are open from your address."
-                              : nullptr;
+                          : madeThere >= settings.roomsPerAddress ? "Too many games are open from your address."
+                                                                  : nullptr;
     if (failure)
         return tell(*transport, peer.id, JoinFailed{JoinFailed::Attempt::create, failure});
     Room& room = peer.lobby->add(request.name, request.maxPlayers, request.properties);
