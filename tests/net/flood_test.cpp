@@ -127,5 +127,29 @@ TEST_F(NetBusyRoom, AMasterWhoseBotsAllFireAsFastAsTheFastestGunIsNeitherSlowedN
     EXPECT_EQ(log.find("dropped"), std::string::npos) << log;
 }
 
+TEST_F(NetBusyRoom, ASenderThatRunsAheadOfWhatItMayPassOnWaitsAndLosesNothing) {
+    TestClient& ann = host("Ann");
+    TestClient& bob = guest("Bob", "Ann");
+    guest("Cy", "Ann");
+    const ObjectId own = fighter(ann);
+    settle();
+
+    // Twice as many as may be passed on at once, with a stream in among them.
+    const int count = limits::relayedPerSecond;
+    for (int index = 0; index < count; ++index) {
+        ann.call({own, "Emote", Target::all, {index}});
+        if (index == count / 2)
+            ann.stream(own, {glm::vec2(1, 2), glm::vec2(0), glm::vec2(0), true, false, 0.5f});
+    }
+    run(3);
+    std::vector<int> heard;
+    for (const Called& call : bob.heard<Called>())
+        heard.push_back(std::get<int>(call.call.arguments.at(0)));
+    ASSERT_EQ(std::ssize(heard), count);
+    EXPECT_TRUE(std::ranges::is_sorted(heard));
+    EXPECT_TRUE(ann.inRoom());
+    EXPECT_EQ(log.find("dropped"), std::string::npos) << log;
+}
+
 } // namespace
 } // namespace cinder::net
