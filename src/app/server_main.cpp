@@ -21,6 +21,16 @@ int main(int argc, char** argv) {
     app.add_option("--port", settings.address.port, "The UDP port; 0 takes any free one")
         ->type_name("N")
         ->capture_default_str();
+    app.add_option("--connections-per-address", settings.connectionsPerAddress,
+                   "How many connections one IP address may hold; the rest are refused")
+        ->type_name("N")
+        ->check(CLI::Range(1, settings.maxPeers))
+        ->capture_default_str();
+    app.add_option("--rooms-per-address", settings.roomsPerAddress,
+                   "How many rooms may be open that players from one IP address made")
+        ->type_name("N")
+        ->check(CLI::Range(1, settings.maxRooms))
+        ->capture_default_str();
     CLI11_PARSE(app, argc, argv);
 
     const auto log = spdlog::stderr_logger_st("server");

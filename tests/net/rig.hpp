@@ -73,6 +73,8 @@ protected:
             peer.transport->poll(peer), peer.transport->flush();
         if (link)
             link->poll();
+        if (sideLink)
+            sideLink->poll();
         if (server)
             server->poll();
     }
@@ -90,11 +92,12 @@ protected:
                 throw std::runtime_error("waited in vain; the server's log:\n" + log);
     }
 
-    TestClient& connect(const std::string& nickname, const std::string& version = "0.1") {
+    TestClient& connect(const std::string& nickname, const std::string& version = "0.1",
+                        std::optional<Address> via = {}) {
         // No two machines' clocks agree.
         TestClient& client = clients.emplace_back([this, skew = 1000.0 * clients.size()] { return now + skew; });
         client.setNickname(nickname);
-        client.connect(address(), version);
+        client.connect(via.value_or(address()), version);
         runUntil([&] { return client.isReady(); });
         return client;
     }
@@ -142,6 +145,7 @@ protected:
     std::string log;
     std::optional<Server> server;
     std::optional<LossyLink> link;
+    std::optional<LossyLink> sideLink; ///< only for the clients that connect through it
     std::list<TestClient> clients;
     std::list<RawPeer> rawPeers;
 };

@@ -2,23 +2,27 @@
 
 #include "net/protocol/codec.hpp"
 #include "net/protocol/contract.hpp"
+#include "net/server/server.hpp"
 
 #include <thread>
 
 using namespace cinder::net;
 
-constexpr int playersPerSocket = 20;
+/// As many as the server takes from one address, for each socket has an address of its own: 127.0.0.1, .2 and so on.
+static const int playersPerSocket = ServerSettings().connectionsPerAddress;
 
 Players::Players(std::uint16_t port, int rooms, bool bareRelay) : bareRelay(bareRelay), players(rooms * perRoom) {
     const auto require = [&](const std::function<bool()>& done) {
         if (!waitUntil(done))
             throw std::runtime_error("the players could not all get into their rooms");
     };
-    const enet_uint32 loopback = ENET_HOST_TO_NET_32(INADDR_LOOPBACK);
-    const ENetAddress local{loopback, ENET_PORT_ANY}, server{loopback, port};
+    const ENetAddress server{ENET_HOST_TO_NET_32(INADDR_LOOPBACK), port};
     for (int index = 0; index < std::ssize(players); ++index) {
-        if (index % playersPerSocket == 0)
+        if (index % playersPerSocket == 0) {
+            const auto socket = static_cast<enet_uint32>(index / playersPerSocket);
+            const ENetAddress local{ENET_HOST_TO_NET_32(INADDR_LOOPBACK + socket), ENET_PORT_ANY};
             hosts.push_back(enet_host_create(&local, playersPerSocket, 2, 0, 0));
+        }
         Player& player = players[index];
         player.peer = enet_host_connect(hosts.back(), &server, 2, index / perRoom);
         player.peer->data = &player;

@@ -5,7 +5,8 @@
 
 #include <enet/enet.h>
 
-/// The benchmark's players, four to a room. They share a few sockets, so that they cost the machine little.
+/// The benchmark's players, four to a room. They share a few sockets, so that they cost the machine little, and each
+/// socket has its own loopback address, as a player's machine would.
 class Players {
 public:
     static constexpr int perRoom = 4;

@@ -21,6 +21,9 @@ constexpr int values = 8;
 constexpr int placedObjects = 4096;
 constexpr int objectsPerPlayer = 128; ///< the room's own objects count as one more player's
 constexpr int keptCallsPerObject = 64;
+/// What one sender may have the server pass on each second, counted once for every player who hears it.
+constexpr int relayedPerSecond = 4000;
+constexpr int relayedBytesPerSecond = 256 * 1024;
 constexpr double coordinate = 1e6;
 constexpr double seconds = 1e12;
 } // namespace limits

@@ -14,6 +14,7 @@ std::string_view describe(Cause cause) {
     case Cause::flooding: return "sent too much";
     case Cause::stalled: return "never finished connecting";
     case Cause::tooSlow: return "does not keep up with what it is sent";
+    case Cause::crowded: return "too many connections from one address";
     }
     return "connection lost";
 }

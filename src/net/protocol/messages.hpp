@@ -17,7 +17,20 @@ enum class Target {
 };
 
 /// Why a connection ended.
-enum class Cause { lost, unreachable, left, kicked, serverStopped, outdated, rubbish, flooding, stalled, tooSlow };
+enum class Cause {
+    lost,
+    unreachable,
+    left,
+    kicked,
+    serverStopped,
+    outdated,
+    rubbish,
+    flooding,
+    stalled,
+    tooSlow,
+    crowded
+};
+constexpr Cause lastCause = Cause::crowded;
 std::string_view describe(Cause cause);
 
 namespace field {
@@ -160,7 +173,7 @@ struct Connected {
 /// Made by the client itself, from how the connection ended.
 struct Disconnected {
     Cause cause = Cause::lost;
-    static void fields(auto& m, auto& f) { f(m.cause, field::Range{Cause::lost, Cause::tooSlow}); }
+    static void fields(auto& m, auto& f) { f(m.cause, field::Range{Cause::lost, lastCause}); }
 };
 
 struct Pong {

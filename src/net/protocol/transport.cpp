@@ -105,7 +105,7 @@ private:
             receiver.received(peer, {reinterpret_cast<const char*>(event.packet->data), event.packet->dataLength});
             enet_packet_destroy(event.packet);
         } else {
-            const bool known = event.data <= static_cast<enet_uint32>(Cause::tooSlow);
+            const bool known = event.data <= static_cast<enet_uint32>(lastCause);
             receiver.closed(peer, known ? static_cast<Cause>(event.data) : Cause::lost);
         }
     }
@@ -176,11 +176,12 @@ std::optional<Address> Address::parse(std::string_view text) {
     return address;
 }
 
-std::unique_ptr<Transport> listenOn(const Address& address, int maxPeers, Clock clock) {
+std::unique_ptr<Transport> listenOn(const Address& address, int maxPeers, int perAddress, Clock clock) {
     const auto local = resolve(address);
     ENetHost* host = local ? enet_host_create(&*local, maxPeers, channels, 0, 0) : nullptr;
     if (!host)
         throw std::runtime_error("cannot listen on " + address.text());
+    host->duplicatePeers = static_cast<std::size_t>(perAddress);
     enet_socket_set_option(host->socket, ENET_SOCKOPT_RCVBUF, serverSocketBytes);
     enet_socket_set_option(host->socket, ENET_SOCKOPT_SNDBUF, serverSocketBytes);
     return std::make_unique<UdpTransport>(host, std::move(clock), Cause::serverStopped);

@@ -65,7 +65,8 @@ public:
 };
 
 /// Accepts connections over UDP; port 0 takes any free one. Throws `std::runtime_error` if it cannot bind.
-std::unique_ptr<Transport> listenOn(const Address& address, int maxPeers, Clock clock);
+/// An address that holds `perAddress` places, connecting or not, is not answered: it cannot fill the server.
+std::unique_ptr<Transport> listenOn(const Address& address, int maxPeers, int perAddress, Clock clock);
 
 /// Starts one connection over UDP, whose peer is 0. Null if the host is unknown or there is no network.
 std::unique_ptr<Transport> dial(const Address& address, Clock clock);

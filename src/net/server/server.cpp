@@ -9,8 +9,10 @@ namespace cinder::net {
 namespace {
 
 constexpr double secondsToSayHello = 10;
-constexpr double longestDebt = 5; ///< seconds: lets through what piled up during a stall
-constexpr double oldestState = 1; ///< seconds: receivers extrapolate over a stream message's age
+constexpr double longestDebt = 5;                ///< seconds: lets through what piled up during a stall
+constexpr double oldestState = 1;                ///< seconds: receivers extrapolate over a stream message's age
+constexpr double longestRelayDebt = 1;           ///< seconds: what a sender may have passed on at once
+constexpr std::size_t mostHeldBytes = 64 * 1024; ///< a sender that runs this far ahead of its due is flooding
 
 template <class Message, class... Others>
 constexpr bool isOneOf = (std::is_same_v<Message, Others> || ...);
@@ -26,10 +28,27 @@ double costOf(const Request& request, std::size_t bytes) {
     return (dear ? 0.1 : 0.0005) + static_cast<double>(bytes) / 128'000;
 }
 
+/// Whether the others in the room hear of it. Their time is the sender's to pay for, not theirs.
+bool isRelayed(const Request& request) {
+    return std::visit(
+        []<class Message>(const Message&) {
+            return isOneOf<Message, RoomChange, PlayerChange, SetOpen, SetVisible, LoadLevel, CreateObject,
+                           DestroyObject, RemoteCall, ObjectState, Publish>;
+        },
+        request);
+}
+
+/// What passing a request on to one player costs its sender, in seconds: the most of what it is given a second.
+double relayCostOf(std::size_t bytes) {
+    return std::max(1.0 / limits::relayedPerSecond, static_cast<double>(bytes) / limits::relayedBytesPerSecond);
+}
+
 } // namespace
 
 Server::Server(const ServerSettings& settings, const Clock& clock)
-    : Server(settings, clock, listenOn(settings.address, settings.maxPeers, clock)) {}
+    // Connections over the bound are told why they are refused, and a further as many are not even answered.
+    : Server(settings, clock,
+             listenOn(settings.address, settings.maxPeers, 2 * settings.connectionsPerAddress, clock)) {}
 
 Server::Server(ServerSettings settings, Clock clock, std::unique_ptr<Transport> transport)
     : settings(std::move(settings)), clock(std::move(clock)), transport(std::move(transport)),
@@ -38,6 +57,7 @@ Server::Server(ServerSettings settings, Clock clock, std::unique_ptr<Transport> 
 void Server::poll() {
     now = epoch + (clock() - startedAt);
     transport->poll(*this);
+    release();
     if (now >= nextSweep) {
         nextSweep = now + 1;
         sweep();
@@ -62,7 +82,13 @@ std::size_t Server::roomCount() const {
 }
 
 void Server::connected(PeerId id) {
-    peers[id] = {.id = id, .connectedAt = now};
+    std::string host = transport->addressOf(id).host;
+    const auto fromThere = std::ranges::count_if(peers, [&](const auto& entry) { return entry.second.host == host; });
+    if (fromThere >= settings.connectionsPerAddress) {
+        log(id, "refused: " + std::string(describe(Cause::crowded)));
+        return transport->close(id, Cause::crowded);
+    }
+    peers[id] = {.id = id, .host = std::move(host), .connectedAt = now};
 }
 
 void Server::received(PeerId id, std::string_view bytes) {
@@ -81,7 +107,59 @@ void Server::received(PeerId id, std::string_view bytes) {
 
     if (auto* state = std::get_if<ObjectState>(&*request))
         state->sentAt = std::clamp(state->sentAt, now - oldestState, now);
-    std::visit([&](const auto& message) { handle(peer, message); }, *request);
+    if (channelFor(*request) == Channel::unreliable) {
+        // Streams and clock probes keep no order, and are worth nothing late: none waits, and an unpaid stream is lost.
+        if (!payForRelay(peer, *request, bytes.size()))
+            return;
+    } else if (!peer.held.empty() || !payForRelay(peer, *request, bytes.size())) {
+        return hold(peer, std::move(*request), bytes.size());
+    }
+    dispatch(peer, *request);
+}
+
+/// Charges the sender for each player in its room who will hear of the request, or says that it must wait.
+bool Server::payForRelay(Peer& peer, const Request& request, std::size_t bytes) {
+    if (!peer.room || !isRelayed(request))
+        return true;
+    if (peer.relayedUntil > now + longestRelayDebt)
+        return false;
+    const auto others = static_cast<double>(peer.room->state().playerCount() - 1);
+    peer.relayedUntil = std::max(peer.relayedUntil, now) + others * relayCostOf(bytes);
+    return true;
+}
+
+/// Slows a sender down to what its room can be asked to hear, so that a flood costs the flooder, not the others.
+void Server::hold(Peer& peer, Request request, std::size_t bytes) {
+    peer.heldBytes += bytes;
+    if (peer.heldBytes > mostHeldBytes)
+        return drop(peer, Cause::flooding);
+    peer.held.emplace_back(std::move(request), bytes);
+    holding.insert(peer.id);
+}
+
+/// Handles what was held back, in order, as far as the senders have paid for it.
+void Server::release() {
+    for (const PeerId id : std::vector(holding.begin(), holding.end())) {
+        // A request may drop its own sender.
+        for (auto found = peers.find(id); found != peers.end(); found = peers.find(id)) {
+            Peer& peer = found->second;
+            if (peer.held.empty()) {
+                holding.erase(id);
+                break;
+            }
+            auto& [request, bytes] = peer.held.front();
+            if (!payForRelay(peer, request, bytes))
+                break;
+            const Request next = std::move(request);
+            peer.heldBytes -= bytes;
+            peer.held.pop_front();
+            dispatch(peer, next);
+        }
+    }
+}
+
+void Server::dispatch(Peer& peer, const Request& request) {
+    std::visit([&](const auto& message) { handle(peer, message); }, request);
 }
 
 void Server::closed(PeerId id, Cause cause) {
@@ -111,14 +189,19 @@ void Server::handle(Peer& peer, const JoinLobby&) {
 }
 
 void Server::handle(Peer& peer, const CreateRoom& request) {
+    const auto madeThere =
+        std::ranges::count_if(roomMakers, [&](const auto& entry) { return entry.second == peer.host; });
     const char* failure = peer.room                                                ? "You are already in a room."
                           : !areRoomKeys(request.properties)                       ? "The room's settings are invalid."
                           : peer.lobby->find(request.name)                         ? "A room of that name exists."
                           : std::cmp_greater_equal(roomCount(), settings.maxRooms) ? "The server is full."
-                                                                                   : nullptr;
+                          : madeThere >= settings.roomsPerAddress ? "Too many games are open from your address."
+                                                                  : nullptr;
     if (failure)
         return tell(*transport, peer.id, JoinFailed{JoinFailed::Attempt::create, failure});
-    enter(peer, peer.lobby->add(request.name, request.maxPlayers, request.properties), request.nickname);
+    Room& room = peer.lobby->add(request.name, request.maxPlayers, request.properties);
+    roomMakers[&room] = peer.host;
+    enter(peer, room, request.nickname);
 }
 
 void Server::handle(Peer& peer, const JoinRoom& request) {
@@ -182,8 +265,10 @@ void Server::leave(Peer& peer) {
     if (!room)
         return;
     room->leave(peer.actor);
-    if (room->state().players.empty())
+    if (room->state().players.empty()) {
+        roomMakers.erase(room);
         peer.lobby->remove(*room);
+    }
     peer.lobby->noteChange();
 }
 
@@ -205,6 +290,7 @@ void Server::forget(Peer& peer) {
     leave(peer);
     if (peer.lobby)
         peer.lobby->stopWatching(peer.id);
+    holding.erase(peer.id);
     peers.erase(PeerId{peer.id});
 }
 

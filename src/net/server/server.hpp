@@ -3,6 +3,7 @@
 #include "net/server/lobby.hpp"
 
 #include <chrono>
+#include <list>
 #include <unordered_map>
 
 namespace cinder::net {
@@ -12,6 +13,9 @@ struct ServerSettings {
     Address address; ///< port 0 takes any free one
     int maxPeers = 2048;
     int maxRooms = limits::rooms;
+    /// Far more than a household behind one router needs, and far less than the whole server.
+    int connectionsPerAddress = 16;
+    int roomsPerAddress = 8;
     Log log; ///< told who comes, goes, is dropped or is refused, and why
 };
 
@@ -42,8 +46,12 @@ public:
 private:
     struct Peer {
         PeerId id = 0;
+        std::string host; ///< the address that it comes from, without the port
         double connectedAt = 0;
-        double paidUntil = 0;   ///< every request costs time; a peer too far in debt is flooding
+        double paidUntil = 0;    ///< every request costs time; a peer too far in debt is flooding
+        double relayedUntil = 0; ///< so does each player who hears what it sends, which a peer in debt waits for
+        std::list<std::pair<Request, std::size_t>> held; ///< with their sizes, in the order that they came
+        std::size_t heldBytes = 0;
         Lobby* lobby = nullptr; ///< of its version; null until it has said hello
         bool wantsList = false;
         Room* room = nullptr;
@@ -54,6 +62,11 @@ private:
     void connected(PeerId id) override;
     void received(PeerId id, std::string_view bytes) override;
     void closed(PeerId id, Cause cause) override;
+
+    bool payForRelay(Peer& peer, const Request& request, std::size_t bytes);
+    void hold(Peer& peer, Request request, std::size_t bytes);
+    void release();
+    void dispatch(Peer& peer, const Request& request);
 
     // A handler may drop its peer, so the caller touches it no more.
     void handle(Peer& peer, const Hello& request);
@@ -82,7 +95,9 @@ private:
     double now = epoch;
     double nextSweep = 0;
     std::unordered_map<PeerId, Peer> peers;
-    std::map<std::string, Lobby> lobbies; ///< by game version
+    std::map<std::string, Lobby> lobbies;          ///< by game version
+    std::map<const Room*, std::string> roomMakers; ///< the address that made each room
+    std::set<PeerId> holding;                      ///< the peers with requests held back
     ObjectId lastBlock = 0;
 };
 
