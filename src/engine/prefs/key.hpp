@@ -15,6 +15,9 @@ struct IntKey {
 struct FloatKey {
     std::string_view name;
     float fallback = 0;
+    /// For a stat that nothing but a positive number makes sense of, such as a maximum health: any other value, one
+    /// that is not a number included, reads as if the key were missing.
+    bool positive = false;
 };
 
 /// Reads as empty while it is missing.

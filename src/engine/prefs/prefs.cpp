@@ -1,5 +1,7 @@
 #include "engine/prefs/prefs.hpp"
 
+#include <cmath>
+
 namespace cinder {
 namespace {
 
@@ -40,8 +42,7 @@ int Prefs::get(IntKey key) const {
 }
 
 float Prefs::get(FloatKey key) const {
-    const float* value = find<float>(key.name);
-    return value ? *value : key.fallback;
+    return has(key) ? *find<float>(key.name) : key.fallback;
 }
 
 std::string Prefs::get(TextKey key) const {
@@ -54,7 +55,8 @@ bool Prefs::has(IntKey key) const {
 }
 
 bool Prefs::has(FloatKey key) const {
-    return find<float>(key.name) != nullptr;
+    const float* value = find<float>(key.name);
+    return value && (!key.positive || (*value > 0 && std::isfinite(*value)));
 }
 
 bool Prefs::has(TextKey key) const {

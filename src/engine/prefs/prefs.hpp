@@ -9,7 +9,7 @@ namespace cinder {
 /// Everything that is remembered between runs: `world().get<Prefs>()`. It lives only in memory unless a file is opened.
 ///
 /// A write can be read back at once, and reaches the file with the next `save`, scene change, app pause or quit. A key
-/// that holds another type reads as if it were missing.
+/// that holds another type, or a value that the key does not take, reads as if it were missing.
 class Prefs : public System {
 public:
     explicit Prefs(World& world) : world(world) {}
