@@ -27,6 +27,7 @@ void Prefs::open(const std::string& path) {
     } catch (const SaveError& error) {
         world.log.warning("Cannot read {} ({}). It is left as it is, and this run will not be saved", path,
                           error.what());
+        unreadable = true;
     }
 }
 
