@@ -11,7 +11,8 @@
 namespace cinder::saved {
 
 /// Marks a stat that a mission cannot do with a value of 0 or less, or with one that is not a number: a hero or a car
-/// that starts dead, a car that does not move, a medkit that hurts. Such a value reads as the default.
+/// that starts dead, a car that does not move or whose gun never fires, a medkit that hurts. Such a value reads as the
+/// default.
 inline constexpr bool positive = true;
 
 // Currencies, rewards and counters.
@@ -157,7 +158,7 @@ inline constexpr StepBarKeys heroMissileBar{{"CellRocketpult", 0.13f}, {"CellRoc
 
 inline constexpr FloatKey carMaxHealth{"car1", 100, positive};
 inline constexpr FloatKey carSpeed{"car1ss", 550, positive};
-inline constexpr IntKey carGunMagazine{"jeepgun1", 50};
+inline constexpr IntKey carGunMagazine{"jeepgun1", 50, positive};
 inline constexpr FloatKey carHealthFill{"car1t", 0.1f};
 inline constexpr FloatKey carSpeedFill{"car1st", 0.18f};
 inline constexpr FloatKey carGunFill{"jeeppatron1", 0.22f};

@@ -224,8 +224,10 @@ std::string literal(const Key& key, const Stored& stored) {
     return hex + "'";
 }
 
+/// A maximum health, a medkit's healing, the car's speed or its gun's magazine.
 bool isPositiveStat(const Key& key) {
-    return key.name.starts_with("pl") || key.name.ends_with("medictake") || key.name == "car1" || key.name == "car1ss";
+    return key.name.starts_with("pl") || key.name.ends_with("medictake") || key.name == "car1" ||
+           key.name == "car1ss" || key.name == "jeepgun1";
 }
 
 /// What the game must read it as: nothing, if it must read as missing.
@@ -246,7 +248,9 @@ std::optional<SavedValue> readAs(const Key& key, const Stored& stored) {
     if (!isWhole || stored.whole == "NULL" || stored.whole.starts_with("9e"))
         return std::nullopt;
     // Counts stop at the ends of 32 bits.
-    return static_cast<int>(std::clamp<long long>(std::stoll(std::string{stored.whole}), INT32_MIN, INT32_MAX));
+    const auto whole =
+        static_cast<int>(std::clamp<long long>(std::stoll(std::string{stored.whole}), INT32_MIN, INT32_MAX));
+    return isPositiveStat(key) && whole <= 0 ? std::nullopt : std::optional<SavedValue>{whole};
 }
 
 /// What one of the two shows and the other does not.

@@ -10,6 +10,8 @@ namespace cinder {
 struct IntKey {
     std::string_view name;
     int fallback = 0;
+    /// For a stat that nothing but a positive number makes sense of: 0 or less reads as if the key were missing.
+    bool positive = false;
 };
 
 struct FloatKey {

@@ -38,8 +38,7 @@ const T* Prefs::find(std::string_view name) const {
 }
 
 int Prefs::get(IntKey key) const {
-    const int* value = find<int>(key.name);
-    return value ? *value : key.fallback;
+    return has(key) ? *find<int>(key.name) : key.fallback;
 }
 
 float Prefs::get(FloatKey key) const {
@@ -52,7 +51,8 @@ std::string Prefs::get(TextKey key) const {
 }
 
 bool Prefs::has(IntKey key) const {
-    return find<int>(key.name) != nullptr;
+    const int* value = find<int>(key.name);
+    return value && (!key.positive || *value > 0);
 }
 
 bool Prefs::has(FloatKey key) const {
