@@ -32,6 +32,8 @@ return require("text").rows {
   for_free = { "Get for free", "Получить даром", "Consíguelo gratis", "Gratis holen", "Obter grátis" },
   mission_locked = { "Win the missions before it first", "Сначала пройдите миссии перед ней",
     "Gana antes las misiones anteriores", "Gewinne zuerst die Missionen davor", "Vence antes as missões anteriores" },
+  not_saved = { "Progress cannot be saved", "Прогресс не удаётся сохранить", "No se puede guardar el progreso",
+    "Fortschritt nicht speicherbar", "Não é possível salvar o progresso" },
 
   old_town = { "Old Town", "Старый город", "Casco Viejo", "Altstadt", "Cidade Velha" },
   desert = { "The Desert", "Пустыня", "El Desierto", "Die Wüste", "O Deserto" },

@@ -10,6 +10,11 @@
 /// players' saves: they are case-sensitive, and their spelling must stay as it is.
 namespace cinder::saved {
 
+/// Marks a stat that a mission cannot do with a value of 0 or less, or with one that is not a number: a hero or a car
+/// that starts dead, a car that does not move or whose gun never fires, a medkit that hurts. Such a value reads as the
+/// default.
+inline constexpr bool positive = true;
+
 // Currencies, rewards and counters.
 
 inline constexpr IntKey coins{"money1"};
@@ -86,24 +91,24 @@ struct HeroKeys {
 
 /// Hero 1 to 18.
 inline constexpr std::array<HeroKeys, 18> heroes{{
-    {{}, {"pl1", 100}, {{"Plone"}, {"Plonen", 1}, {"Plones"}}},
-    {{"hero2", 1}, {"pl2", 100}, {{"Pltwo"}, {"Pltwon", 1}, {"Pltwoss"}}},
-    {{"hero3", 2}, {"pl3", 110}, {{"Pltre"}, {"Pltren", 13}, {"Pltres"}}},
-    {{"hero4", 3}, {"pl4", 115}, {{"Plfour"}, {"Plfourn", 16}, {"Plfours"}}},
-    {{"hero5", 1}, {"pl5", 105}, {{"Plfive"}, {"Plfiven", 5}, {"Plfives"}}},
-    {{"hero6", 5}, {"pl6", 115}, {{"Plsix"}, {"Plsixn", 16}, {"Plsixs"}}},
-    {{"hero7", 6}, {"pl7", 115}, {{"Plseven"}, {"Plsevenn", 19}, {"Plsevens"}}},
-    {{"hero8", 8}, {"pl8", 115}, {{"Pleight"}, {"Pleightn", 17}, {"Pleights"}}},
-    {{"hero9", 1}, {"pl9", 110}, {{"Plnine"}, {"Plninen", 10}, {"Plnines"}}},
-    {{"hero10", 9}, {"pl10", 115}, {{"Plten"}, {"Pltenn", 15}, {"Pltens"}}},
-    {{"hero11", 10}, {"pl11", 110}, {{"Pleleven"}, {"Plelevenn", 12}, {"Plelevens"}}},
-    {{"hero12", 11}, {"pl12", 115}, {{"Pltwente"}, {"Pltwenten", 19}, {"Pltwentes"}}},
-    {{"hero13", 13}, {"pl13", 120}, {{"Plthirteen"}, {"Plthirteenn", 22}, {"Plthirteens"}}},
-    {{"hero14", 14}, {"pl14", 115}, {{"Plfourteen"}, {"Plfourteenn", 16}, {"Plfourteens"}}},
-    {{"hero15", 15}, {"pl15", 125}, {{"Plfivetean"}, {"Plfiveteann", 25}, {"Plfiveteans"}}},
-    {{"hero16", 16}, {"pl16", 120}, {{"Plsexteansn"}, {"Plsexteansnn", 20}, {"Plsexteans"}}},
-    {{"hero17", 1}, {"pl17", 130}, {{"Ploneseventean"}, {"Plonesevennn", 30}, {"Plonesevens"}}},
-    {{"hero18", 1}, {"pl18", 125}, {{"Plvosemcinsstean"}, {"Plvosemcinssnn", 28}, {"Plvosemcinss"}}},
+    {{}, {"pl1", 100, positive}, {{"Plone"}, {"Plonen", 1}, {"Plones"}}},
+    {{"hero2", 1}, {"pl2", 100, positive}, {{"Pltwo"}, {"Pltwon", 1}, {"Pltwoss"}}},
+    {{"hero3", 2}, {"pl3", 110, positive}, {{"Pltre"}, {"Pltren", 13}, {"Pltres"}}},
+    {{"hero4", 3}, {"pl4", 115, positive}, {{"Plfour"}, {"Plfourn", 16}, {"Plfours"}}},
+    {{"hero5", 1}, {"pl5", 105, positive}, {{"Plfive"}, {"Plfiven", 5}, {"Plfives"}}},
+    {{"hero6", 5}, {"pl6", 115, positive}, {{"Plsix"}, {"Plsixn", 16}, {"Plsixs"}}},
+    {{"hero7", 6}, {"pl7", 115, positive}, {{"Plseven"}, {"Plsevenn", 19}, {"Plsevens"}}},
+    {{"hero8", 8}, {"pl8", 115, positive}, {{"Pleight"}, {"Pleightn", 17}, {"Pleights"}}},
+    {{"hero9", 1}, {"pl9", 110, positive}, {{"Plnine"}, {"Plninen", 10}, {"Plnines"}}},
+    {{"hero10", 9}, {"pl10", 115, positive}, {{"Plten"}, {"Pltenn", 15}, {"Pltens"}}},
+    {{"hero11", 10}, {"pl11", 110, positive}, {{"Pleleven"}, {"Plelevenn", 12}, {"Plelevens"}}},
+    {{"hero12", 11}, {"pl12", 115, positive}, {{"Pltwente"}, {"Pltwenten", 19}, {"Pltwentes"}}},
+    {{"hero13", 13}, {"pl13", 120, positive}, {{"Plthirteen"}, {"Plthirteenn", 22}, {"Plthirteens"}}},
+    {{"hero14", 14}, {"pl14", 115, positive}, {{"Plfourteen"}, {"Plfourteenn", 16}, {"Plfourteens"}}},
+    {{"hero15", 15}, {"pl15", 125, positive}, {{"Plfivetean"}, {"Plfiveteann", 25}, {"Plfiveteans"}}},
+    {{"hero16", 16}, {"pl16", 120, positive}, {{"Plsexteansn"}, {"Plsexteansnn", 20}, {"Plsexteans"}}},
+    {{"hero17", 1}, {"pl17", 130, positive}, {{"Ploneseventean"}, {"Plonesevennn", 30}, {"Plonesevens"}}},
+    {{"hero18", 1}, {"pl18", 125, positive}, {{"Plvosemcinsstean"}, {"Plvosemcinssnn", 28}, {"Plvosemcinss"}}},
 }};
 
 /// The bars of the first two heroes also set a flag on their way to the top.
@@ -138,7 +143,7 @@ inline constexpr FlagKey goldEagleOwned{"goldEagle", 2};
 inline constexpr IntKey grenades{"grarara", 3};
 inline constexpr StepBarKeys grenadeBar{{"Grenatet", 0.1f}, {"Grenates"}};
 
-inline constexpr FloatKey medkitHealing{"medictake", 10};
+inline constexpr FloatKey medkitHealing{"medictake", 10, positive};
 inline constexpr StepBarKeys medkitBar{{"Medkittt", 0.1f}, {"Medkitss"}};
 
 /// Of a hit tagged "HeroSckillRocket".
@@ -151,9 +156,9 @@ inline constexpr StepBarKeys heroMissileBar{{"CellRocketpult", 0.13f}, {"CellRoc
 
 // The car.
 
-inline constexpr FloatKey carMaxHealth{"car1", 100};
-inline constexpr FloatKey carSpeed{"car1ss", 550};
-inline constexpr IntKey carGunMagazine{"jeepgun1", 50};
+inline constexpr FloatKey carMaxHealth{"car1", 100, positive};
+inline constexpr FloatKey carSpeed{"car1ss", 550, positive};
+inline constexpr IntKey carGunMagazine{"jeepgun1", 50, positive};
 inline constexpr FloatKey carHealthFill{"car1t", 0.1f};
 inline constexpr FloatKey carSpeedFill{"car1st", 0.18f};
 inline constexpr FloatKey carGunFill{"jeeppatron1", 0.22f};
@@ -162,7 +167,7 @@ inline constexpr FlagKey carUpgradesDone{"car1s"};
 // The car's skills.
 
 /// Its first letter is the Cyrillic Es, not a Latin C.
-inline constexpr FloatKey carMedkitHealing{"\u0421armedictake", 10};
+inline constexpr FloatKey carMedkitHealing{"\u0421armedictake", 10, positive};
 inline constexpr LevelBarKeys carMedkitBar{{"CarMedkit"}, {"CarMedkitn", 1}, {"CarMedkits", 2}};
 
 /// Of a hit tagged "SckillRocket".

@@ -6,7 +6,7 @@ namespace cinder::frontend {
 
 void addFrontendKinds(Kinds& kinds) {
     for (const auto add : {addChoices, addCopyText, addHeroPick, addLaunch, addMenuButtons, addMissionGrids, addPause,
-                           addShowcase, addSliders, addSoundSwitches})
+                           addSaveNotice, addShowcase, addSliders, addSoundSwitches})
         add(kinds);
 }
 

@@ -17,6 +17,7 @@ void addLaunch(Kinds& kinds);
 void addMenuButtons(Kinds& kinds);
 void addMissionGrids(Kinds& kinds);
 void addPause(Kinds& kinds);
+void addSaveNotice(Kinds& kinds);
 void addShowcase(Kinds& kinds);
 void addSliders(Kinds& kinds);
 void addSoundSwitches(Kinds& kinds);

@@ -1,6 +1,11 @@
 #include "frontend/menu_stage.hpp"
+#include "support/raw_save.hpp"
 
+#include <bit>
+#include <cmath>
 #include <map>
+#include <ranges>
+#include <unistd.h>
 #include <variant>
 
 // A save that was damaged or edited by hand may hold any value under any key. The game must neither break nor show
@@ -10,6 +15,7 @@ namespace cinder {
 namespace {
 
 using namespace testing;
+namespace fs = std::filesystem;
 
 /// A value that a damaged or hand-edited save may hold under any key: a number that may lie outside the key's range, or
 /// a value of another type.
@@ -99,10 +105,20 @@ struct Seen {
     std::vector<std::string> shownInMission;
 };
 
-Seen play(const std::vector<std::pair<std::string, SavedValue>>& save) {
+using Save = std::vector<std::pair<std::string, SavedValue>>;
+
+/// Puts a save straight into the game's preferences.
+std::function<void(Prefs&)> inMemory(const Save& save) {
+    return [save](Prefs& prefs) {
+        for (const auto& [name, value] : save)
+            put(prefs, name, value);
+    };
+}
+
+/// `prepare` gives the game its save.
+Seen play(const std::function<void(Prefs&)>& prepare) {
     frontend::MenuStage stage;
-    for (const auto& [name, value] : save)
-        put(stage.prefs(), name, value);
+    prepare(stage.prefs());
     stage.trace.clear();
     stage.openMenu();
     if (stage.shows("Rating")) // After enough starts.
@@ -142,6 +158,7 @@ Seen play(const std::vector<std::pair<std::string, SavedValue>>& save) {
     for (const Stage::Event& event : stage.trace)
         if (event.event == "saved")
             run.saved["written " + event.subject] = event.detail;
+    stage.prefs().save();
     return run;
 }
 
@@ -153,7 +170,7 @@ class BadSave : public TestWithParam<Bad> {};
 TEST_P(BadSave, ReadsAsMissingAndKeepsTheRest) {
     const std::vector<Key> keys = everyKey();
     for (std::size_t half = 0; half < 2; ++half) {
-        std::vector<std::pair<std::string, SavedValue>> missing, bad;
+        Save missing, bad;
         std::vector<bool> mustReadAsMissing(keys.size());
         for (std::size_t i = 0; i < keys.size(); ++i) {
             const SavedValue value = i % 2 == half ? spoiled(keys[i], GetParam()) : keys[i].good;
@@ -162,7 +179,7 @@ TEST_P(BadSave, ReadsAsMissingAndKeepsTheRest) {
             if (!mustReadAsMissing[i])
                 missing.emplace_back(keys[i].name, value);
         }
-        const Seen expected = play(missing), actual = play(bad);
+        const Seen expected = play(inMemory(missing)), actual = play(inMemory(bad));
         EXPECT_EQ(actual.shownInMission, expected.shownInMission) << "half " << half;
         for (std::size_t i = 0; i < keys.size(); ++i) {
             const std::string& name = keys[i].name;
@@ -182,6 +199,141 @@ std::string nameOf(const TestParamInfo<Bad>& test) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Values, BadSave, Values(Bad{0}, Bad{99}, Bad{-1}, Bad{"abc"}), nameOf);
+
+/// A value that another program, a hand edit or another version may leave in the file under any key.
+struct Stored {
+    std::string_view name;
+    std::string_view sql;        ///< Held as it is, whatever the key's type; or empty, for a number
+    double number = 0;           ///< that goes in as the key's own type where it can be: floats as our four bytes,
+    std::string_view whole = {}; ///< and the others as this.
+};
+
+void PrintTo(const Stored& stored, std::ostream* out) {
+    *out << stored.name;
+}
+
+/// The SQL that stores it under that key.
+std::string literal(const Key& key, const Stored& stored) {
+    if (!stored.sql.empty())
+        return std::string{stored.sql};
+    if (!std::holds_alternative<float>(key.good))
+        return std::string{stored.whole};
+    std::string hex = "x'";
+    for (const auto byte : std::bit_cast<std::array<std::uint8_t, 4>>(static_cast<float>(stored.number)))
+        hex += fmt::format("{:02x}", byte);
+    return hex + "'";
+}
+
+/// A maximum health, a medkit's healing, the car's speed or its gun's magazine.
+bool isPositiveStat(const Key& key) {
+    return key.name.starts_with("pl") || key.name.ends_with("medictake") || key.name == "car1" ||
+           key.name == "car1ss" || key.name == "jeepgun1";
+}
+
+/// What the game must read it as: nothing, if it must read as missing.
+std::optional<SavedValue> readAs(const Key& key, const Stored& stored) {
+    const bool isWhole = std::holds_alternative<int>(key.good) && !key.isChoice;
+    if (stored.sql == "'abc'" && std::holds_alternative<std::string>(key.good))
+        return SavedValue{"abc"};
+    if (stored.sql == "99" && isWhole)
+        return 99;
+    if (!stored.sql.empty())
+        return std::nullopt;
+    if (std::holds_alternative<float>(key.good)) {
+        const auto real = static_cast<float>(stored.number);
+        if (isPositiveStat(key) && !(real > 0 && std::isfinite(real)))
+            return std::nullopt;
+        return real;
+    }
+    if (!isWhole || stored.whole == "NULL" || stored.whole.starts_with("9e"))
+        return std::nullopt;
+    // Counts stop at the ends of 32 bits.
+    const auto whole =
+        static_cast<int>(std::clamp<long long>(std::stoll(std::string{stored.whole}), INT32_MIN, INT32_MAX));
+    return isPositiveStat(key) && whole <= 0 ? std::nullopt : std::optional<SavedValue>{whole};
+}
+
+/// What one of the two shows and the other does not.
+std::vector<std::string> differences(std::vector<std::string> one, std::vector<std::string> other) {
+    std::ranges::sort(one), std::ranges::sort(other);
+    std::vector<std::string> found;
+    std::ranges::set_symmetric_difference(one, other, std::back_inserter(found));
+    return found;
+}
+
+class DamagedFile : public TestWithParam<Stored> {
+protected:
+    ~DamagedFile() override { fs::remove_all(folder); }
+
+    /// A sound save of `save`, in which `damage` then changes values behind the game's back.
+    void write(const Save& save, const std::vector<std::pair<std::string, std::string>>& damage) {
+        SavedValues values;
+        for (const auto& [name, value] : save)
+            values.insert_or_assign(name, value);
+        writeSave(file, values);
+        std::string sql = "BEGIN;";
+        // A null goes only into a table without the rule that refuses it, as another version's may be.
+        if (std::ranges::count(damage | std::views::values, "NULL") > 0)
+            sql += "CREATE TABLE old AS SELECT * FROM prefs; DROP TABLE prefs;"
+                   "CREATE TABLE prefs (key TEXT PRIMARY KEY, value); INSERT INTO prefs SELECT * FROM old;"
+                   "DROP TABLE old;";
+        for (const auto& [name, value] : damage)
+            sql += fmt::format("UPDATE prefs SET value = {} WHERE key = {};", value, sqlText(name));
+        editSave(file, sql + "COMMIT");
+    }
+
+    std::function<void(Prefs&)> fromFile() const {
+        return [this](Prefs& prefs) { prefs.open(file); };
+    }
+
+    const fs::path folder = fs::temp_directory_path() / ("cinderfront-damaged-" + std::to_string(getpid()));
+    const fs::path file = folder / "save.sqlite";
+};
+
+// As above, but the values are in the file, of every type that it can hold. Neither the whole save nor any sound value
+// may be lost, the hero must live, and what the game saves must be what it read.
+TEST_P(DamagedFile, ReadsAsMissingForItsOwnKeyAlone) {
+    const std::vector<Key> keys = everyKey();
+    for (std::size_t half = 0; half < 2; ++half) {
+        Save sound, expected;
+        std::vector<std::pair<std::string, std::string>> damage;
+        std::vector<std::optional<SavedValue>> readsAs(keys.size());
+        for (std::size_t i = 0; i < keys.size(); ++i) {
+            sound.emplace_back(keys[i].name, keys[i].good);
+            readsAs[i] = i % 2 == half ? readAs(keys[i], GetParam()) : keys[i].good;
+            if (i % 2 == half)
+                damage.emplace_back(keys[i].name, literal(keys[i], GetParam()));
+            if (readsAs[i])
+                expected.emplace_back(keys[i].name, *readsAs[i]);
+        }
+        write(sound, damage);
+        const Seen wanted = play(inMemory(expected)), actual = play(fromFile());
+        EXPECT_FALSE(fs::exists(file.string() + ".damaged-1")) << "the whole save was set aside";
+        EXPECT_THAT(differences(actual.shownInMission, wanted.shownInMission), IsEmpty()) << "half " << half;
+        const SavedValues kept = readSave(file);
+        for (std::size_t i = 0; i < keys.size(); ++i) {
+            const std::string& name = keys[i].name;
+            if (!readsAs[i])
+                continue;
+            EXPECT_EQ(asText(actual.saved.at(name)), asText(wanted.saved.at(name))) << name;
+            const auto saved = kept.find(name);
+            EXPECT_EQ(saved == kept.end() ? "(missing)" : asText(saved->second), asText(actual.saved.at(name)))
+                << name << " did not reach the file";
+        }
+        fs::remove_all(folder);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Values, DamagedFile,
+                         Values(Stored{"Integer", "99"}, Stored{"Real", "2.0"}, Stored{"Text", "'abc'"},
+                                Stored{"ShortBlob", "x'010203'"}, Stored{"Null", "NULL"},
+                                Stored{"Past32Bits", "", 2147483648.0, "2147483648"},
+                                Stored{"Below32Bits", "", -2147483649.0, "-2147483649"},
+                                Stored{"Past63Bits", "", 9223372036854775807.0, "9223372036854775807"},
+                                Stored{"NotANumber", "", std::nan(""), "NULL"},
+                                Stored{"Infinite", "", INFINITY, "9e999"}, Stored{"Zero", "", 0, "0"},
+                                Stored{"Minus100", "", -100, "-100"}),
+                         [](const TestParamInfo<Stored>& test) { return std::string{test.param.name}; });
 
 } // namespace
 } // namespace cinder

@@ -98,5 +98,26 @@ TEST(CarGun, CountsItsIconsDownAndReloadsWithoutEnd) {
     EXPECT_NEAR(shots[14] - shots[13], 2.52, 0.03);
 }
 
+// A save with such a value left the car wrecked at the start, standing still, unable to fire, or hurt by its medkit.
+TEST(Car, SavedStatsOfZeroOrLessOrNotANumberReadAsTheirDefaults) {
+    for (const auto& [bad, rounds] : {std::pair{0.0f, 0}, {-100.0f, -100}, {NAN, INT32_MIN}}) {
+        Range range;
+        for (const FloatKey key : {saved::carMaxHealth, saved::carSpeed, saved::carMedkitHealing})
+            range.prefs().set(key, bad);
+        range.prefs().set(saved::carGunMagazine, rounds);
+        range.set("car(), zone 'Damage5'");
+        range.flash("Damage5");
+        range.push("Horizontal2", 1);
+        range.hold("Fire1");
+        range.frames(3);
+        EXPECT_EQ(range.health(), 99) << bad;
+        EXPECT_EQ(range.get<WheelJoint>("frontwheel").motorSpeed(), -550) << bad;
+        EXPECT_EQ(range.text("patron"), "49") << bad;
+        range.press({"CarMedkit"});
+        range.frames(3);
+        EXPECT_EQ(range.health(), 100) << bad;
+    }
+}
+
 } // namespace
 } // namespace cinder::hero

@@ -67,6 +67,21 @@ TEST(Health, TheChipTrailsALossAndLeadsTheMedkitsGain) {
     EXPECT_TRUE(range.has("Shooter/Healing"));
 }
 
+// A save with such a value killed the hero a moment into every mission, or made the medkit kill.
+TEST(Health, SavedMaximumOrHealingOfZeroOrLessOrNotANumberReadsAsItsDefault) {
+    for (const float bad : {0.0f, -100.0f, NAN, INFINITY}) {
+        Range range;
+        range.prefs().set(saved::heroes[0].maxHealth, bad);
+        range.prefs().set(saved::medkitHealing, bad);
+        range.set("hero(1), with('Loader', { 'UpdateHealfh1', obj = ref 'Hero' }), zone 'Bomb'");
+        EXPECT_EQ(range.health(), 100) << bad;
+        range.flash("Bomb");
+        range.press({"Medkit"});
+        range.frames(1);
+        EXPECT_EQ(range.health(), 87) << bad;
+    }
+}
+
 TEST(HeroDeath, StopsEverythingAndShowsThePanelThenItsButtons) {
     for (const char* rig : {"hero(1)", "hero(2)"}) {
         SCOPED_TRACE(rig);

@@ -10,11 +10,16 @@ namespace cinder {
 struct IntKey {
     std::string_view name;
     int fallback = 0;
+    /// For a stat that nothing but a positive number makes sense of: 0 or less reads as if the key were missing.
+    bool positive = false;
 };
 
 struct FloatKey {
     std::string_view name;
     float fallback = 0;
+    /// For a stat that nothing but a positive number makes sense of, such as a maximum health: any other value, one
+    /// that is not a number included, reads as if the key were missing.
+    bool positive = false;
 };
 
 /// Reads as empty while it is missing.

@@ -1,5 +1,7 @@
 #include "engine/prefs/prefs.hpp"
 
+#include <cmath>
+
 namespace cinder {
 namespace {
 
@@ -25,6 +27,7 @@ void Prefs::open(const std::string& path) {
     } catch (const SaveError& error) {
         world.log.warning("Cannot read {} ({}). It is left as it is, and this run will not be saved", path,
                           error.what());
+        unreadable = true;
     }
 }
 
@@ -35,13 +38,11 @@ const T* Prefs::find(std::string_view name) const {
 }
 
 int Prefs::get(IntKey key) const {
-    const int* value = find<int>(key.name);
-    return value ? *value : key.fallback;
+    return has(key) ? *find<int>(key.name) : key.fallback;
 }
 
 float Prefs::get(FloatKey key) const {
-    const float* value = find<float>(key.name);
-    return value ? *value : key.fallback;
+    return has(key) ? *find<float>(key.name) : key.fallback;
 }
 
 std::string Prefs::get(TextKey key) const {
@@ -50,11 +51,13 @@ std::string Prefs::get(TextKey key) const {
 }
 
 bool Prefs::has(IntKey key) const {
-    return find<int>(key.name) != nullptr;
+    const int* value = find<int>(key.name);
+    return value && (!key.positive || *value > 0);
 }
 
 bool Prefs::has(FloatKey key) const {
-    return find<float>(key.name) != nullptr;
+    const float* value = find<float>(key.name);
+    return value && (!key.positive || (*value > 0 && std::isfinite(*value)));
 }
 
 bool Prefs::has(TextKey key) const {

@@ -4,12 +4,14 @@
 #include "engine/prefs/save_file.hpp"
 #include "engine/scene/world.hpp"
 
+#include <utility>
+
 namespace cinder {
 
 /// Everything that is remembered between runs: `world().get<Prefs>()`. It lives only in memory unless a file is opened.
 ///
 /// A write can be read back at once, and reaches the file with the next `save`, scene change, app pause or quit. A key
-/// that holds another type reads as if it were missing.
+/// that holds another type, or a value that the key does not take, reads as if it were missing.
 class Prefs : public System {
 public:
     explicit Prefs(World& world) : world(world) {}
@@ -39,6 +41,11 @@ public:
     /// Writes every change out, all or nothing. If that fails it is logged, and tried again every few seconds.
     void save();
     bool hasUnsavedChanges() const { return unsaved; }
+    /// Whether this run's progress is not reaching the file: it could not be read, or the last save failed.
+    bool failsToSave() const { return unreadable || retryAt.has_value(); }
+    /// True the first time that it is asked while saving fails, and never again in the run, so that the player is
+    /// told once.
+    bool tellOfFailure() { return failsToSave() && !std::exchange(told, true); }
 
     void endFrame() override;
     void sceneChanged() override { save(); }
@@ -54,6 +61,7 @@ private:
     SavedValues values;
     std::string file;
     bool unsaved = false;
+    bool unreadable = false, told = false;
     std::optional<double> retryAt; ///< In real time, while saving fails.
 };
 

@@ -2,12 +2,18 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
+#include <limits>
 #include <memory>
+#include <optional>
 
 namespace cinder {
 namespace {
 
 namespace fs = std::filesystem;
+
+/// As the file's schema holds it.
+constexpr std::string_view ourTable = "CREATE TABLE prefs (key TEXT PRIMARY KEY, value NOT NULL) WITHOUT ROWID";
 
 using Statement = std::unique_ptr<sqlite3_stmt, decltype(&sqlite3_finalize)>;
 
@@ -51,9 +57,16 @@ std::string bytesAt(const Statement& row, int column) {
     return {bytes, bytes + sqlite3_column_bytes(row.get(), column)};
 }
 
-SavedValue valueAt(const Statement& row, int column) {
+/// None for a value of a type that no save holds, such as a real, a null or a blob of another size, as an edited file
+/// or another program may leave: its key reads as missing, and the rest of the save is kept.
+std::optional<SavedValue> valueAt(const Statement& row, int column) {
     switch (sqlite3_column_type(row.get(), column)) {
-    case SQLITE_INTEGER: return sqlite3_column_int(row.get(), column);
+    case SQLITE_INTEGER: {
+        // Past 32 bits, a number stops at their ends, as counts do when they are added to.
+        using Limits = std::numeric_limits<int>;
+        const sqlite3_int64 number = sqlite3_column_int64(row.get(), column);
+        return static_cast<int>(std::clamp<sqlite3_int64>(number, Limits::min(), Limits::max()));
+    }
     case SQLITE_TEXT: return bytesAt(row, column);
     case SQLITE_BLOB:
         if (float number = 0; sqlite3_column_bytes(row.get(), column) == sizeof number) {
@@ -61,7 +74,7 @@ SavedValue valueAt(const Statement& row, int column) {
             return number;
         }
     }
-    throw DamagedSave{"a value is of no known type"};
+    return std::nullopt;
 }
 
 void bindValue(const Statement& statement, int position, int number) {
@@ -75,6 +88,11 @@ void bindValue(const Statement& statement, int position, const float& number) {
 
 void bindValue(const Statement& statement, int position, const std::string& text) {
     sqlite3_bind_text(statement.get(), position, text.data(), static_cast<int>(text.size()), SQLITE_STATIC);
+}
+
+bool holdsOurTable(Database& database) {
+    const Statement schema = database.prepare("SELECT sql FROM sqlite_schema WHERE type = 'table' AND name = 'prefs'");
+    return database.step(schema) && bytesAt(schema, 0) == ourTable;
 }
 
 } // namespace
@@ -92,7 +110,8 @@ SavedValues readSave(const fs::path& file) {
 
     SavedValues values;
     for (const Statement row = database.prepare("SELECT key, value FROM prefs"); database.step(row);)
-        values.emplace(bytesAt(row, 0), valueAt(row, 1));
+        if (std::optional<SavedValue> value = valueAt(row, 1))
+            values.emplace(bytesAt(row, 0), std::move(*value));
     return values;
 }
 
@@ -102,9 +121,13 @@ void writeSave(const fs::path& file, const SavedValues& values) {
 
     // A save is a few hundred short rows, so writing them all costs no more than finding the changed ones would.
     Database database{file};
-    database.run("BEGIN IMMEDIATE;"
-                 "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY, value NOT NULL) WITHOUT ROWID;"
-                 "DELETE FROM prefs");
+    database.run("BEGIN IMMEDIATE");
+    // A table of another shape, from another version or an edited file, would take none of our rows. What it held
+    // that we can read is in `values`, so it is made again as ours.
+    if (holdsOurTable(database))
+        database.run("DELETE FROM prefs");
+    else
+        database.run(("DROP TABLE IF EXISTS prefs;" + std::string{ourTable}).c_str());
     const Statement insert = database.prepare("INSERT INTO prefs VALUES (?, ?)");
     for (const auto& [key, value] : values) {
         bindValue(insert, 1, key);

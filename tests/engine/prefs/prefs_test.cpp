@@ -1,6 +1,7 @@
 #include "engine/prefs/prefs.hpp"
 
 #include "engine/prefs/save_file.hpp"
+#include "support/raw_save.hpp"
 #include "support/stage.hpp"
 
 #include <bit>
@@ -104,6 +105,24 @@ TEST_F(SavedPrefs, EachDamagedSaveIsSetAsideUnderANameOfItsOwn) {
     EXPECT_EQ(savedCoins(), 6);
     EXPECT_EQ(fs::file_size(folder / "save.db.damaged-1"), 5000);
     EXPECT_EQ(fs::file_size(folder / "save.db.damaged-2"), 21);
+}
+
+// Another version's table, or an edited one, took none of our rows, so that every save failed. Its rows are kept, and
+// so is what else the file holds.
+TEST_F(SavedPrefs, ATableOfAnotherShapeIsMadeOursAgainWithItsRows) {
+    saveCoins(5);
+    editSave(file, "ALTER TABLE prefs ADD COLUMN note TEXT NOT NULL DEFAULT '';"
+                   "INSERT INTO prefs VALUES ('name', 'Ann', 'typed in by hand');"
+                   "CREATE TABLE notes (line); INSERT INTO notes VALUES ('kept')");
+    {
+        Launch run{file};
+        EXPECT_EQ(run.prefs.get(coins), 5);
+        run.prefs.set(coins, 6);
+        run.prefs.save();
+        EXPECT_THAT(run.log, testing::IsEmpty());
+    }
+    EXPECT_EQ(readSave(file), (SavedValues{{"coins", 6}, {"name", "Ann"}}));
+    EXPECT_NO_THROW(editSave(file, "SELECT line FROM notes")) << "the other table is gone";
 }
 
 TEST_F(SavedPrefs, ASaveThatFailsIsLoggedOnceAndTriedAgain) {
