@@ -47,6 +47,23 @@ TEST_F(InTheLobby, AQuickMatchAskedForBeforeTheConnectionFillsWithNumberedBotsAn
     EXPECT_FALSE(ann.network.room().open);
 }
 
+TEST_F(InTheLobby, SaysOnceWhyTheServerTurnsThisAddressAway) {
+    venue.server.emplace(net::ServerSettings{.address = {.port = 0}, .connectionsPerAddress = 1, .roomsPerAddress = 0},
+                         [this] { return venue.now; });
+    Guest& ann = online("Ann");
+    lobby(ann).findMatch();
+    venue.run(1);
+    EXPECT_EQ(std::exchange(ann.world.get<DataCarrier>().message, {}), "Too many games are open from your address.");
+
+    Guest& bob = enter("Bob");
+    venue.runUntil([&] { return !bob.world.get<DataCarrier>().message.empty(); });
+    EXPECT_EQ(std::exchange(bob.world.get<DataCarrier>().message, {}),
+              "The server takes no more players from your address.");
+    venue.run(6);
+    EXPECT_EQ(bob.world.get<DataCarrier>().message, "") << "it goes on trying, and does not say it again";
+    EXPECT_FALSE(bob.network.isReady());
+}
+
 TEST_F(InTheLobby, BotStepsEndWithTheirRoom) {
     Guest& ann = online("Ann");
     lobby(ann).findMatch();

@@ -143,7 +143,7 @@ TEST_F(OnlineMenu, ARoomThatCannotBeMadeSaysSoAndKeepsTheForm) {
     createRoom(inBrowser("Ann"), true);
     Guest& namesake = inBrowser("Ann");
     createRoom(namesake, true);
-    EXPECT_EQ(reading(namesake["Online message/Words"]), "Custom game creation failed.");
+    EXPECT_EQ(reading(namesake["Online message/Words"]), "Custom game creation failed. A room of that name exists.");
     go(namesake, "Dismiss");
     EXPECT_FALSE(namesake["Online message"].shown());
     EXPECT_TRUE(namesake["twomenu"].shown());

@@ -111,12 +111,17 @@ void Connector::startCustomGame() {
 }
 
 void Connector::onConnected() {
+    toldRefusal = false;
     network().joinLobby();
     showIfSet(offlineNotice, false);
     signIn(false);
 }
 
-void Connector::onDisconnected(net::Cause) {
+void Connector::onDisconnected(net::Cause cause) {
+    // The server refuses more connections from this address. The game tries again, as it does after any loss, but
+    // says why only once.
+    if (cause == net::Cause::crowded && !std::exchange(toldRefusal, true))
+        world().get<DataCarrier>().message = "The server takes no more players from your address.";
     forgetRoom();
     endSearch();
     rooms.clear();
@@ -132,7 +137,10 @@ void Connector::onRoomList(const std::vector<net::RoomListing>& listings) {
     onRoomListChange.raise(static_cast<int>(listings.size()));
 }
 
-void Connector::onCreateRoomFailed(const std::string&) {
+void Connector::onCreateRoomFailed(const std::string& message) {
+    // A quick match has no screen of its own to say so; a custom game's screen says it again in its own words.
+    creationFailure = message;
+    world().get<DataCarrier>().message = message;
     tryingToJoinCustom = false;
     endSearch();
     onRoomCreationFailed.raise();

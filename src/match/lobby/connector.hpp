@@ -38,6 +38,7 @@ public:
     Event<int> onRoomListChange; ///< With the number of all rooms, quick matches included.
     /// `onCreateRoomFailed` is the network's own notice, which this passes on.
     Event<> onRoomCreationFailed;
+    std::string creationFailure; ///< What the server said of the last room that it would not make.
     Event<> onJoinRoom, onLeaveRoom, onDisconnect;
 
     void wake() override;
@@ -93,6 +94,7 @@ private:
     int nextBotNumber = 0;
     bool wantsQuickMatch = false; ///< Asked for, and not yet passed on to the server.
     bool tryingToJoinCustom = false;
+    bool toldRefusal = false; ///< The server turns this address away, and the player has been told once.
     bool inCustom = false;
     bool startCustomGameNow = false;
     bool isLoadingGameScene = false;

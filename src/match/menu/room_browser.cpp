@@ -89,7 +89,10 @@ private:
                                      enableBotsOption->isOn());
     }
 
-    void reportFailure() { world().get<DataCarrier>().message = "Custom game creation failed."; }
+    void reportFailure() {
+        const std::string& why = connector().creationFailure;
+        world().get<DataCarrier>().message = "Custom game creation failed." + (why.empty() ? "" : " " + why);
+    }
 
     void enterRoom() {
         if (!connector().isInCustomGame())
