@@ -22,6 +22,7 @@ public:
 
     int damage = 0; ///< Of one shot, or at the heart of its blast.
     int ammo = 0;
+    float rateOfFire = 1; ///< Shots a second.
     float sightRange = 3; ///< How much further it lets the camera and a bot see.
     Picture hudIcon;      ///< Its pivot is the grip.
     Ref<Sprite> sprite;   ///< What a pick-up shows of it.
@@ -33,7 +34,6 @@ public:
 private:
     void workTrigger(float dt);
 
-    float rateOfFire = 1; ///< Shots a second.
     int numberOfProjectilesPerShot = 1;
     float projectileSpeed = 36, projectileAcceleration = 0;
     float projectileLifetime = 0; ///< 0 is for ever.
