@@ -12,7 +12,7 @@ class InAMatch : public testing::Test {
 protected:
     /// By a hit from the killer's own client.
     void kill(int killer, int victim) {
-        strikeDown(venue[killer].fighter(victim), killer);
+        venue.strike(venue[killer], killer, victim);
         venue.run(0.2);
     }
     void awaitReturnOf(int id) {
@@ -83,7 +83,7 @@ TEST_F(InAMatch, ADeathWithNoDealerIsTheFightersOwn) {
 TEST_F(InAMatch, TheEchoOfAnOlderScoreDoesNotUndoANewerKill) {
     venue.play({.humans = {"Ann", "Bob", "Cat", "Dan"}});
     for (const int victim : {1, 2, 3}) {
-        strikeDown(venue[0].fighter(victim), 0);
+        venue.strike(venue[0], 0, victim);
         venue.tick();
     }
     venue.run(0.5);
@@ -114,7 +114,7 @@ TEST_F(InAMatch, ANewMasterScoresWhatAFrozenOneMissed) {
     venue.play({.humans = {"Ann", "Bob", "Cat"}});
     Guest &bob = venue[1], &cat = venue[2];
     venue.unplug(venue[0]);
-    strikeDown(bob.fighter(2), 1);
+    venue.strike(bob, 1, 2);
     venue.runUntil([&] { return bob.network.isMaster(); });
     venue.run(0.2);
     EXPECT_THAT(cat.figures(1), ElementsAre(1, 0, 0));
@@ -128,7 +128,7 @@ TEST_F(InAMatch, ABotHasOneFighterWheneverTheMasterLeaves) {
         room.play({.botLooks = {0}});
         Guest& bob = room[1];
         const Participant bot = bob.match().getPlayerInstance(net::botId(0, 3));
-        strikeDown(room[0].fighter(bot->playerID), 0);
+        room.strike(room[0], 0, bot->playerID);
         room.run(leaveAfter);
         room[0].match().quitMatch();
         room.run(7);
