@@ -43,6 +43,20 @@ TEST_F(InAMatch, TheCountdownWaitsForEveryoneAndTheClockEndsALevelMatchInADraw) 
     EXPECT_FALSE(bob.network.room().visible);
 }
 
+TEST_F(InAMatch, AGuestThatNeverSaysItIsReadyHoldsTheStartOnlySoLong) {
+    venue.meet({});
+    Guest &ann = venue[0], &bob = venue[1];
+    const double metAt = venue.now;
+    bob.network.setPlayerProperties(1, {net::keys::score, -1});
+    venue.runUntil([&] { return ann.match().countdownStarted; }, 30);
+    // The first check comes a second after the start.
+    EXPECT_NEAR(venue.now - metAt, 1 + ann.match().preparationTime + ann.match().readyWait, 0.6);
+    venue.runUntil([&] { return bob.match().playing(); });
+    venue.run(ann.match().invulnerabilityDuration + 0.3);
+    kill(0, 1);
+    EXPECT_THAT(bob.figures(0), ElementsAre(1, 0, 0));
+}
+
 TEST_F(InAMatch, NamesakesKeepTheirOwnScoresAndTheDeadReturn) {
     venue.play({.humans = {"Sam", "Sam"}});
     kill(1, 0);
