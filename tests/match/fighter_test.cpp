@@ -215,9 +215,8 @@ protected:
     }
     /// The hits that Ann dropped are logged once, not once each.
     void expectOneWarning(std::string_view about) {
-        EXPECT_EQ(std::ranges::count_if(ann.warnings, [&](const std::string& line) {
-                      return line.find(about) != std::string::npos;
-                  }),
+        EXPECT_EQ(std::ranges::count_if(ann.warnings,
+                                        [&](const std::string& line) { return line.find(about) != std::string::npos; }),
                   1)
             << testing::PrintToString(ann.warnings);
     }

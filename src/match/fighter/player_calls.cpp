@@ -57,7 +57,9 @@ void PlayerController::hurt(int fromPlayer, int value, bool gun) {
     if (match.isGameOver || invulnerable() || health <= 0)
         return;
     if (!sawCauseOf(attacker, value, gun))
-        return match.dropped(*this, gun ? "a hit with no shot seen, by participant" : "a hit with no blow seen, by participant", fromPlayer);
+        return match.dropped(
+            *this, gun ? "a hit with no shot seen, by participant" : "a hit with no blow seen, by participant",
+            fromPlayer);
 
     const int damage = gun ? gunWithId(value)->settings().damage : value;
     const int absorbed = std::min(shield, damage);

@@ -160,8 +160,8 @@ private:
     float deadFor = 0;
     int heldBefore = 0;
     double grabbedAt = -Witness::lateness; ///< By the world's clock.
-    int throwsAnnounced = 0;  ///< Whose grenades have not yet appeared.
-    Allowance shots, swings; ///< Of what its runner announces, where it is a copy.
+    int throwsAnnounced = 0;               ///< Whose grenades have not yet appeared.
+    Allowance shots, swings;               ///< Of what its runner announces, where it is a copy.
     double lastGroundedTime = 0;
     bool moving = false, isFalling = false;
 
