@@ -181,7 +181,7 @@ TEST_F(Duel, AHealThatCrossesTheLastHitLeavesNoGhost) {
 TEST_F(Duel, NonsenseFromTheWireIsDroppedAndLogged) {
     net::NetworkView& view = ann.fighter(1).view();
     view.send(calls::Hurt, Target::all, 0, 99, true);
-    view.send(calls::Hurt, Target::all, 0, -99, true);
+    view.send(calls::Hurt, Target::all, 0, -99, true); // the same fault from the same sender: not logged again
     view.send(calls::Hurt, Target::all, 0, std::numeric_limits<int>::min(), false);
     view.send(calls::Hurt, Target::all, 15, 10, false);
     view.send(calls::UpdateOthers, Target::others, 0, 0);
@@ -195,7 +195,7 @@ TEST_F(Duel, NonsenseFromTheWireIsDroppedAndLogged) {
     ann.network.create("Grenade", {-10, 0}, {Vec2{0}, 15});
     ann.network.createForRoom("Fighter", {-10, 0}, {15});
     venue.run(2);
-    EXPECT_THAT(bob.warnings, SizeIs(14));
+    EXPECT_THAT(bob.warnings, SizeIs(13));
     EXPECT_THAT(bobsHealth(), ElementsAre(100, 100));
     EXPECT_EQ(bob.own().curWeapon->object().name(), "Carbine");
 }

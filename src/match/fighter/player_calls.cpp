@@ -50,9 +50,9 @@ void PlayerController::hurt(int fromPlayer, int value, bool gun) {
     GameManager& match = manager();
     const Participant attacker = match.getPlayerInstance(fromPlayer);
     if (!attacker)
-        return logDropped(*this, "a hit by participant", fromPlayer);
+        return match.dropped(*this, "a hit by participant", fromPlayer, view().sender());
     if (gun ? !gunWithId(value) : value < 0 || value > match.hardestBlow)
-        return logDropped(*this, gun ? "a hit by weapon" : "a hit of", value);
+        return match.dropped(*this, gun ? "a hit by weapon" : "a hit of", value, view().sender());
     // With no health left, the kill belongs to whoever took the last of it.
     if (match.isGameOver || invulnerable() || health <= 0)
         return;

@@ -164,9 +164,9 @@ void GameManager::respawnWhenDue() {
     }
 }
 
-void GameManager::dropped(const Component& by, std::string_view what, int value) {
+void GameManager::dropped(const Component& by, std::string_view what, int value, std::optional<int> sender) {
     constexpr double quietFor = 10;
-    double& until = quietUntil[fmt::format("{} {}", what, value)];
+    double& until = quietUntil[fmt::format("{} {}", what, sender.value_or(value))];
     if (world().clock.time >= until) {
         until = world().clock.time + quietFor;
         logDropped(by, what, value);

@@ -47,9 +47,9 @@ public:
     /// For so many kills in a row; the last row for any more.
     KillData multikillRow(int kills) const;
 
-    /// Logs that something a peer sent was dropped, once in a while for each such thing, so that a flood of it makes
-    /// one line.
-    void dropped(const Component& by, std::string_view what, int value);
+    /// Logs that something a peer sent was dropped, once in a while for each kind of thing and sender, so that a flood
+    /// of it makes one line. The value is taken for the sender unless one is given.
+    void dropped(const Component& by, std::string_view what, int value, std::optional<int> sender = {});
 
     bool playing() const { return gameStarted && !isGameOver; }
     /// Seconds until the countdown ends.
