@@ -81,7 +81,7 @@ bool PlayerController::sawCauseOf(const Participant& attacker, int value, bool g
     if (gun)
         return witness.takeShot(attacker, value, now);
     const Bounds body = object().get<Collider>().bounds();
-    return witness.takeBlow(attacker, *playerInstance, body.centre(), glm::length(body.size()), value, now);
+    return witness.takeBlow(attacker, playerInstance, body.centre(), glm::length(body.size()), value, now);
 }
 
 void PlayerController::updateOthers(int curHealth, int curShield) {

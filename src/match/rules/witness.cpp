@@ -38,17 +38,17 @@ bool Witness::takeShot(const Participant& by, int weaponId, double now) {
     return true;
 }
 
-bool Witness::takeBlow(const Participant& by, const PlayerInstance& victim, Vec2 centre, float size, int damage,
+bool Witness::takeBlow(const Participant& by, const Participant& victim, Vec2 centre, float size, int damage,
                        double now) {
     forget(now);
     const auto found = std::ranges::find_if(blows, [&](const std::shared_ptr<Blow>& blow) {
         return blow->by == by && damage <= blow->damage && now <= blow->until &&
-               std::ranges::find(blow->struck, &victim) == blow->struck.end() &&
+               std::ranges::find(blow->struck, victim) == blow->struck.end() &&
                distanceToLine(centre, blow->from, blow->to) <= blow->reach + size / 2 + slack;
     });
     if (found == blows.end())
         return false;
-    (*found)->struck.push_back(&victim);
+    (*found)->struck.push_back(victim);
     return true;
 }
 

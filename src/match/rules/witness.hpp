@@ -27,7 +27,7 @@ struct Blow {
     Vec2 from{0}, to{0};
     float reach = 0;
     double until = 0; ///< By the world's clock. A shot that bursts keeps it on while it flies.
-    std::vector<const PlayerInstance*> struck;
+    std::vector<Participant> struck;
 };
 
 /// What this client has seen of the match: the shots, swings and blasts of each participant, and when each fell. A hit
@@ -51,7 +51,7 @@ public:
     bool takeShot(const Participant& by, int weaponId, double now);
     /// Takes a blow by `by` that reaches `victim`, whose body is `size` across at `centre`, at least that hard. False
     /// if there is none.
-    bool takeBlow(const Participant& by, const PlayerInstance& victim, Vec2 centre, float size, int damage, double now);
+    bool takeBlow(const Participant& by, const Participant& victim, Vec2 centre, float size, int damage, double now);
     /// When this client last saw the participant fall.
     std::optional<double> diedAt(const Participant& who) const;
 
