@@ -135,6 +135,19 @@ TEST_F(InAMatch, ANewMasterScoresWhatAFrozenOneMissed) {
     EXPECT_THAT(cat.figures(2), ElementsAre(0, 1, 0));
 }
 
+TEST_F(InAMatch, AGuestWhoseClientClaimsEveryoneFellKillsNobody) {
+    venue.play({.botLooks = {0, 1, 2}});
+    Guest &ann = venue[0], &bob = venue[1];
+    for (PlayerController* fighter : bob.match().playerControllers)
+        if (fighter != &bob.own())
+            for (int blow = 0; blow < 2; ++blow)
+                fighter->applyDamage(1, bob.match().hardestBlow, false);
+    venue.run(0.5);
+    EXPECT_THAT(ann.notes().deaths, testing::IsEmpty());
+    EXPECT_THAT(ann.figures(1), ElementsAre(0, 0, 0));
+    EXPECT_THAT(ann.warnings, SizeIs(1));
+}
+
 TEST_F(InAMatch, ABotHasOneFighterWheneverTheMasterLeaves) {
     // While it lies dead, while it is gone, and after it has come back.
     for (const double leaveAfter : {0.3, 2.0, 5.0}) {
