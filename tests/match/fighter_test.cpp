@@ -337,6 +337,28 @@ TEST_F(Duel, AGrenadeThrownBeforeItsThrowerFellIsStillHis) {
     EXPECT_THAT(ann.warnings, testing::IsEmpty());
 }
 
+TEST_F(Duel, AShotThatCrossesAGrabOnTheWireStillCountsEveryPellet) {
+    static constexpr int battleRifle = 0;
+    const auto grab = [&](int gun) { ann.fighter(1).view().send(calls::GrabWeapon, Target::allViaServer, gun, -1); };
+    grab(shotgun);
+    venue.run(0.2);
+    pointAt(bob, {-10, 30}); // at the sky, so that only what his client says of them counts
+    grab(battleRifle);
+    // Ann's copy has the rifle before Bob's client hears of it.
+    for (int frame = 0; frame < 3; ++frame) {
+        venue.now += Stage::frameTime;
+        venue.server->poll();
+        ann.frames(1);
+    }
+    ASSERT_EQ(ann.fighter(1).lastWeaponId, battleRifle);
+    bob.own().ownerShootCommand();
+    for (int pellet = 0; pellet < 7; ++pellet)
+        bob.fighter(0).applyDamage(1, shotgun, true);
+    venue.run(0.2);
+    EXPECT_EQ(ann.own().health, 100 - 7 * 10);
+    EXPECT_THAT(ann.warnings, testing::IsEmpty());
+}
+
 TEST_F(Duel, ASlotGivesItsFixedGunAndIsRefilledAfterItsTimeAndNeverTwice) {
     const auto guns = [&] { return bob.world.root().findAllWithin<WeaponPickup>().size(); };
     venue.run(12);

@@ -124,6 +124,19 @@ void PlayerController::shoot(Vec3 aim, Vec2 where, Vec2 velocity) {
     takeAim();
     if (curWeapon)
         curWeapon->shoot();
+    seeFormerPellets();
+}
+
+/// The shot may have left the gun held before the grab, with more pellets than this one has.
+void PlayerController::seeFormerPellets() {
+    const Gun former = formerWeaponId() != lastWeaponId ? gunWithId(heldBefore) : nullptr;
+    if (!former)
+        return;
+    const Weapon& was = former->settings();
+    const double now = world().clock.time;
+    for (int extra = curWeapon ? curWeapon->numberOfProjectilesPerShot : 0; extra < was.numberOfProjectilesPerShot;
+         ++extra)
+        manager().witness.sawShot(playerInstance, heldBefore, heldBefore, now)->until += was.projectileLifetime;
 }
 
 void PlayerController::throwGrenade() {

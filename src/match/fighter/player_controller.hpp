@@ -138,6 +138,7 @@ private:
     void emote(int number);
     Gun gunWithId(int id) const;
     bool sawCauseOf(const Participant& attacker, int value, bool gun) const;
+    void seeFormerPellets();
     void correct(Vec2 to);
     Vec2 extrapolated(Vec2 from, Vec2 travel) const;
 

@@ -23,9 +23,11 @@ public:
     int damage = 0; ///< Of one shot, or at the heart of its blast.
     int ammo = 0;
     float rateOfFire = 1; ///< Shots a second.
-    float sightRange = 3; ///< How much further it lets the camera and a bot see.
-    Picture hudIcon;      ///< Its pivot is the grip.
-    Ref<Sprite> sprite;   ///< What a pick-up shows of it.
+    int numberOfProjectilesPerShot = 1;
+    float projectileLifetime = 0; ///< 0 is for ever.
+    float sightRange = 3;         ///< How much further it lets the camera and a bot see.
+    Picture hudIcon;              ///< Its pivot is the grip.
+    Ref<Sprite> sprite;           ///< What a pick-up shows of it.
 
     Ref<PlayerController> owner;
     int curAmmo = 0;
@@ -34,10 +36,8 @@ public:
 private:
     void workTrigger(float dt);
 
-    int numberOfProjectilesPerShot = 1;
     float projectileSpeed = 36, projectileAcceleration = 0;
-    float projectileLifetime = 0; ///< 0 is for ever.
-    float spread = 0;             ///< Degrees to either side.
+    float spread = 0; ///< Degrees to either side.
     float kickbackAmount = 0.1f;
     std::vector<Sound> shotSounds, drySounds;
     Ref<Object> muzzleFlash, shootPoint;
