@@ -25,10 +25,7 @@ protected:
     void play() { venue.play({.humans = {"Ann", bobsName, "Cat"}, .scene = "Match"}); }
     /// Brings the victim down, unless a damage is given.
     void hit(int victim, int by, std::optional<int> damage = {}) {
-        if (damage)
-            venue[by].fighter(victim).applyDamage(by, *damage, false);
-        else
-            strikeDown(venue[by].fighter(victim), by);
+        venue.strike(venue[by], by, victim, damage ? std::vector{*damage} : std::vector<int>{});
         venue.run(0.3);
     }
     std::vector<std::string> feedOf(int id) { return readings(venue[id]["Kill feed"]); }
@@ -149,7 +146,7 @@ TEST_F(Display, TheBarsOfFightersWhoStandTogetherStackUp) {
 TEST_F(Display, TheKillFeedStaysOnTheScreenAsItsLinesComeIn) {
     play();
     Guest& own = venue[cat];
-    strikeDown(venue[bob].fighter(ann), bob);
+    venue.strike(venue[bob], bob, ann);
     float furthest = 0;
     for (int frame = 0; frame < 30; ++frame, venue.tick())
         for (const auto& line : own["Kill feed"].children())

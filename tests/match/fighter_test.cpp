@@ -158,7 +158,7 @@ TEST_F(Duel, TheShieldAbsorbsFirstAndPowerUpsKeepToTheirCaps) {
         venue.run(0.2);
     };
     give(overshield);
-    ann.fighter(1).applyDamage(0, 100, false);
+    venue.strike(ann, 0, 1, {100});
     venue.run(0.1);
     EXPECT_THAT(bobsHealth(), ElementsAre(80, 80));
     EXPECT_EQ(bob.own().shield, 0);
@@ -172,7 +172,7 @@ TEST_F(Duel, TheShieldAbsorbsFirstAndPowerUpsKeepToTheirCaps) {
 TEST_F(Duel, AHealThatCrossesTheLastHitLeavesNoGhost) {
     ann.own().view().send(calls::ReceivePowerUp, Target::allViaServer, overshield, -1);
     venue.tick();
-    bob.fighter(0).applyDamage(1, 120, false); // fatal on his copy, which has no shield yet
+    venue.strike(bob, 1, 0, {120}); // fatal on his copy, which has no shield yet
     venue.run(0.5);
     EXPECT_EQ(bob.fighter(0).isDead, ann.own().isDead);
     EXPECT_FALSE(ann.own().isDead);
@@ -181,7 +181,7 @@ TEST_F(Duel, AHealThatCrossesTheLastHitLeavesNoGhost) {
 TEST_F(Duel, NonsenseFromTheWireIsDroppedAndLogged) {
     net::NetworkView& view = ann.fighter(1).view();
     view.send(calls::Hurt, Target::all, 0, 99, true);
-    view.send(calls::Hurt, Target::all, 0, -99, true);
+    view.send(calls::Hurt, Target::all, 0, -99, true); // the same fault from the same sender: not logged again
     view.send(calls::Hurt, Target::all, 0, std::numeric_limits<int>::min(), false);
     view.send(calls::Hurt, Target::all, 15, 10, false);
     view.send(calls::UpdateOthers, Target::others, 0, 0);
@@ -195,32 +195,136 @@ TEST_F(Duel, NonsenseFromTheWireIsDroppedAndLogged) {
     ann.network.create("Grenade", {-10, 0}, {Vec2{0}, 15});
     ann.network.createForRoom("Fighter", {-10, 0}, {15});
     venue.run(2);
-    EXPECT_THAT(bob.warnings, SizeIs(14));
+    EXPECT_THAT(bob.warnings, SizeIs(13));
     EXPECT_THAT(bobsHealth(), ElementsAre(100, 100));
     EXPECT_EQ(bob.own().curWeapon->object().name(), "Carbine");
 }
 
-TEST_F(Duel, OnlyAFighterOrWhatItLeftInPlayCanHurt) {
-    const auto hitAnn = [&](int value) {
-        bob.fighter(0).view().send(calls::Hurt, Target::allKept, 1, value, false);
-        venue.run(0.2);
+/// Bob's client is modified: it sends what it likes in his name. Ann's judges it by what she has seen him do.
+class AgainstACheat : public Duel {
+protected:
+    static constexpr int battleRifle = 0, sniperRifle = 2;
+
+    void claim(int value, bool gun, int times = 1) {
+        for (int hit = 0; hit < times; ++hit)
+            bob.fighter(0).view().send(calls::Hurt, gun ? Target::allKept : Target::all, 1, value, gun);
+    }
+    int fightersOfBob() {
+        return static_cast<int>(std::ranges::count(ann.match().playerControllers, ann.match().getPlayerInstance(1),
+                                                   &PlayerController::playerInstance));
+    }
+    /// The hits that Ann dropped are logged once, not once each.
+    void expectOneWarning(std::string_view about) {
+        EXPECT_EQ(std::ranges::count_if(ann.warnings,
+                                        [&](const std::string& line) { return line.find(about) != std::string::npos; }),
+                  1)
+            << testing::PrintToString(ann.warnings);
+    }
+};
+
+TEST_F(AgainstACheat, AHitThatIsNotAGunsCountsOnlyForABladeOrABlastSeenNearTheVictim) {
+    struct Case {
+        const char* what;
+        float bobAt;
+        bool swings, facingAnn;
+        std::vector<int> claims;
+        int health;
     };
-    EXPECT_EQ(bob.match().hardestBlow, 120); // a grenade's
-    hitAnn(100'000);
+    const Case cases[] = {
+        {"nothing drawn, 60 away", 40, false, true, {120, 120}, 100},
+        {"nothing drawn, 200 away", 180, false, true, {120, 120}, 100},
+        {"a swing 60 away", 40, true, true, {40}, 100},
+        {"a swing just past her, claimed harder than a blade", -18.5f, true, false, {120}, 100},
+        {"the same, as hard as the blade", -18.5f, true, false, {40}, 60},
+        {"a swing that struck her, claimed again", -17, true, true, {40}, 60},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.what);
+        ann.own().health = 100;
+        place({-20, 0}, {each.bobAt, 0});
+        pointAt(bob, {each.bobAt + (each.facingAnn ? -10.0f : 10.0f), 3});
+        if (each.swings)
+            bob.own().ownerMeleeAttack();
+        for (const int value : each.claims)
+            claim(value, false);
+        venue.run(0.2);
+        EXPECT_EQ(ann.own().health, each.health);
+    }
+    EXPECT_THAT(ann.warnings, Contains(HasSubstr("a hit with no blow seen, by participant 1")));
+}
 
-    // Fallen and gone, he has nothing to strike with.
+TEST_F(AgainstACheat, AGunsHitCountsOnlyForAShotOfTheGunHeldAndOnceAPellet) {
+    const auto fireOnce = [&] {
+        pointAt(bob, {-10, 30}); // at the sky
+        hold(bob, Key::leftCtrl, 0.05);
+    };
+    ann.own().view().send(calls::ReceivePowerUp, Target::allViaServer, overshield, -1);
+    venue.run(0.2);
+    claim(battleRifle, true, 12); // no shot at all
+    claim(rocketLauncher, true);
+    claim(sniperRifle, true);
+    venue.run(0.2);
+    EXPECT_EQ(ann.own().shield, 80);
+
+    fireOnce(); // the carbine: 11
+    claim(rocketLauncher, true);
+    claim(bob.own().lastWeaponId, true, 3);
+    venue.run(0.2);
+    EXPECT_EQ(ann.own().shield, 80 - 11);
+    expectOneWarning("a hit with no shot seen, by participant 1");
+}
+
+TEST_F(AgainstACheat, ShotsComeNoFasterThanTheGunFires) {
+    ann.fighter(1).view().send(calls::GrabWeapon, Target::allViaServer, sniperRifle, -1);
+    venue.run(0.2);
+    pointAt(bob, {-10, 30});
+    for (int shot = 0; shot < 10; ++shot)
+        bob.own().ownerShootCommand();
+    venue.run(0.05);
+    const auto flying = [](Guest& guest) {
+        return std::ranges::count_if(guest.world.root().findAllWithin<Projectile>(), &Projectile::live);
+    };
+    EXPECT_EQ(flying(bob), 10);
+    EXPECT_EQ(flying(ann), 1 + static_cast<int>(0.9 * Allowance::bunching)); // 0.9 a second
+    expectOneWarning("a shot beyond its gun's rate, by participant 1");
+}
+
+TEST_F(AgainstACheat, AGrenadeCountsOnlyWhenItsFighterThrewOneThatItHad) {
+    for (const bool inHand : {true, false}) {
+        SCOPED_TRACE(inHand ? "no throw" : "a throw with none in hand");
+        bob.own().curGrenadeCount = ann.fighter(1).curGrenadeCount = inHand ? 2 : 0;
+        if (!inHand)
+            bob.own().view().send(calls::ThrowGrenade, Target::all);
+        Object* grenade = bob.network.create("Grenade", ann.own().centre(), {Vec2{0}, 1});
+        venue.tick();
+        grenade->get<net::NetworkView>().send(calls::Explode, Target::all);
+        claim(120, false, 2);
+        venue.run(0.2);
+        EXPECT_EQ(ann.own().health, 100);
+        EXPECT_FALSE(ann.own().isDead);
+    }
+    expectOneWarning("a grenade that was not thrown, by participant 1");
+}
+
+TEST_F(AgainstACheat, AParticipantHasOneFighterAndAFreshOneOnlyAfterItsRespawnTime) {
+    for (int extra = 0; extra < 20; ++extra)
+        bob.network.create("Fighter", {10, 0}, {0});
+    venue.run(0.5);
+    EXPECT_EQ(fightersOfBob(), 1);
+    expectOneWarning("a second fighter for participant 1");
+
     bob.own().view().send(calls::TriggerDeadZone, Target::all, bob.own().position());
+    venue.run(0.2);
+    bob.network.create("Fighter", {10, 0}, {0});
     venue.run(1.5);
-    ASSERT_FALSE(bob.match().ourPlayer);
-    hitAnn(120);
-    hitAnn(120);
-    EXPECT_EQ(ann.own().health, 100);
-    EXPECT_EQ(bob.fighter(0).health, 100);
-    EXPECT_THAT(ann.warnings, Contains(HasSubstr("a hit by unarmed participant 1")));
+    EXPECT_EQ(fightersOfBob(), 0);
+    expectOneWarning("a fighter before its respawn time, for participant 1");
 
-    // His grenade goes off after he has fallen, and it is his.
-    venue.runUntil([&] { return static_cast<bool>(bob.match().ourPlayer); });
-    place({-20, 0}, {-10, 0});
+    venue.runUntil([&] { return fightersOfBob() == 1; }, 5);
+    EXPECT_FALSE(ann.fighter(1).isDead);
+}
+
+TEST_F(Duel, AGrenadeThrownBeforeItsThrowerFellIsStillHis) {
     pointAt(bob, {-13, -3});
     bob.press(Key::mouseMiddle);
     venue.run(0.2);
@@ -228,8 +332,31 @@ TEST_F(Duel, OnlyAFighterOrWhatItLeftInPlayCanHurt) {
     venue.run(0.9);
     ann.own().teleport({bob["Grenade"].position().x, 0});
     venue.run(0.4);
-    EXPECT_THAT(ann.notes().deaths, ElementsAre(Pair(1, 1), Pair(1, 1), Pair(0, 1)));
-    EXPECT_THAT(bob.figures(1), ElementsAre(1, 2, -2));
+    EXPECT_THAT(ann.notes().deaths, ElementsAre(Pair(1, 1), Pair(0, 1)));
+    EXPECT_THAT(bob.figures(1), ElementsAre(1, 1, -1));
+    EXPECT_THAT(ann.warnings, testing::IsEmpty());
+}
+
+TEST_F(Duel, AShotThatCrossesAGrabOnTheWireStillCountsEveryPellet) {
+    static constexpr int battleRifle = 0;
+    const auto grab = [&](int gun) { ann.fighter(1).view().send(calls::GrabWeapon, Target::allViaServer, gun, -1); };
+    grab(shotgun);
+    venue.run(0.2);
+    pointAt(bob, {-10, 30}); // at the sky, so that only what his client says of them counts
+    grab(battleRifle);
+    // Ann's copy has the rifle before Bob's client hears of it.
+    for (int frame = 0; frame < 3; ++frame) {
+        venue.now += Stage::frameTime;
+        venue.server->poll();
+        ann.frames(1);
+    }
+    ASSERT_EQ(ann.fighter(1).lastWeaponId, battleRifle);
+    bob.own().ownerShootCommand();
+    for (int pellet = 0; pellet < 7; ++pellet)
+        bob.fighter(0).applyDamage(1, shotgun, true);
+    venue.run(0.2);
+    EXPECT_EQ(ann.own().health, 100 - 7 * 10);
+    EXPECT_THAT(ann.warnings, testing::IsEmpty());
 }
 
 TEST_F(Duel, ASlotGivesItsFixedGunAndIsRefilledAfterItsTimeAndNeverTwice) {

@@ -12,7 +12,7 @@ class InAMatch : public testing::Test {
 protected:
     /// By a hit from the killer's own client.
     void kill(int killer, int victim) {
-        strikeDown(venue[killer].fighter(victim), killer);
+        venue.strike(venue[killer], killer, victim);
         venue.run(0.2);
     }
     void awaitReturnOf(int id) {
@@ -41,6 +41,20 @@ TEST_F(InAMatch, TheCountdownWaitsForEveryoneAndTheClockEndsALevelMatchInADraw) 
     EXPECT_NEAR(venue.now - countdownAt, 3 + 119, 0.2);
     EXPECT_TRUE(bob.match().isDraw);
     EXPECT_FALSE(bob.network.room().visible);
+}
+
+TEST_F(InAMatch, AGuestThatNeverSaysItIsReadyHoldsTheStartOnlySoLong) {
+    venue.meet({});
+    Guest &ann = venue[0], &bob = venue[1];
+    const double metAt = venue.now;
+    bob.network.setPlayerProperties(1, {net::keys::score, -1});
+    venue.runUntil([&] { return ann.match().countdownStarted; }, 30);
+    // The first check comes a second after the start.
+    EXPECT_NEAR(venue.now - metAt, 1 + ann.match().preparationTime + ann.match().readyWait, 0.6);
+    venue.runUntil([&] { return bob.match().playing(); });
+    venue.run(ann.match().invulnerabilityDuration + 0.3);
+    kill(0, 1);
+    EXPECT_THAT(bob.figures(0), ElementsAre(1, 0, 0));
 }
 
 TEST_F(InAMatch, NamesakesKeepTheirOwnScoresAndTheDeadReturn) {
@@ -83,7 +97,7 @@ TEST_F(InAMatch, ADeathWithNoDealerIsTheFightersOwn) {
 TEST_F(InAMatch, TheEchoOfAnOlderScoreDoesNotUndoANewerKill) {
     venue.play({.humans = {"Ann", "Bob", "Cat", "Dan"}});
     for (const int victim : {1, 2, 3}) {
-        strikeDown(venue[0].fighter(victim), 0);
+        venue.strike(venue[0], 0, victim);
         venue.tick();
     }
     venue.run(0.5);
@@ -114,11 +128,24 @@ TEST_F(InAMatch, ANewMasterScoresWhatAFrozenOneMissed) {
     venue.play({.humans = {"Ann", "Bob", "Cat"}});
     Guest &bob = venue[1], &cat = venue[2];
     venue.unplug(venue[0]);
-    strikeDown(bob.fighter(2), 1);
+    venue.strike(bob, 1, 2);
     venue.runUntil([&] { return bob.network.isMaster(); });
     venue.run(0.2);
     EXPECT_THAT(cat.figures(1), ElementsAre(1, 0, 0));
     EXPECT_THAT(cat.figures(2), ElementsAre(0, 1, 0));
+}
+
+TEST_F(InAMatch, AGuestWhoseClientClaimsEveryoneFellKillsNobody) {
+    venue.play({.botLooks = {0, 1, 2}});
+    Guest &ann = venue[0], &bob = venue[1];
+    for (PlayerController* fighter : bob.match().playerControllers)
+        if (fighter != &bob.own())
+            for (int blow = 0; blow < 2; ++blow)
+                fighter->applyDamage(1, bob.match().hardestBlow, false);
+    venue.run(0.5);
+    EXPECT_THAT(ann.notes().deaths, testing::IsEmpty());
+    EXPECT_THAT(ann.figures(1), ElementsAre(0, 0, 0));
+    EXPECT_THAT(ann.warnings, SizeIs(1));
 }
 
 TEST_F(InAMatch, ABotHasOneFighterWheneverTheMasterLeaves) {
@@ -128,7 +155,7 @@ TEST_F(InAMatch, ABotHasOneFighterWheneverTheMasterLeaves) {
         room.play({.botLooks = {0}});
         Guest& bob = room[1];
         const Participant bot = bob.match().getPlayerInstance(net::botId(0, 3));
-        strikeDown(room[0].fighter(bot->playerID), 0);
+        room.strike(room[0], 0, bot->playerID);
         room.run(leaveAfter);
         room[0].match().quitMatch();
         room.run(7);

@@ -93,6 +93,23 @@ Guest& Venue::arriveLate(const std::string& nickname) {
     return guest;
 }
 
+void Venue::strike(Guest& attackersClient, int attacker, int victim, std::vector<int> blows) {
+    if (blows.empty())
+        blows.assign(2, attackersClient.match().hardestBlow);
+    for (Guest& guest : guests) {
+        if (!guest.inMatch())
+            continue;
+        GameManager& match = guest.match();
+        const Participant by = match.getPlayerInstance(attacker);
+        if (const PlayerController* target = match.getPlayerControllerOfPlayer(match.getPlayerInstance(victim)))
+            for (const int damage : blows)
+                match.witness.sawBlow({.by = by, .damage = damage, .from = target->centre(), .to = target->centre()},
+                                      guest.world.clock.time);
+    }
+    for (const int damage : blows)
+        attackersClient.fighter(victim).applyDamage(attacker, damage, false);
+}
+
 void Venue::tick() {
     now += Stage::frameTime;
     if (link)

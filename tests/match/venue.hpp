@@ -47,13 +47,6 @@ struct Guest : Stage {
     std::vector<std::string> warnings;
 };
 
-/// Hits the fighter twice as hard as a blade, a grenade or a blast can, as the attacker's client would: enough to bring
-/// down anyone with a shield.
-inline void strikeDown(PlayerController& fighter, int attacker) {
-    for (int blow = 0; blow < 2; ++blow)
-        fighter.applyDamage(attacker, GameManager::of(fighter).hardestBlow, false);
-}
-
 /// Who meets in a match, on which map, and with what.
 struct Fixture {
     std::vector<std::string> humans{"Ann", "Bob"};
@@ -82,6 +75,10 @@ public:
     void play(const Fixture& fixture = {});
     /// Joins the room that `meet` made, which must be in the scene "Match".
     Guest& arriveLate(const std::string& nickname);
+
+    /// Has every client see a blast of the attacker's on the victim for each blow, and then hits the victim as the
+    /// attacker's client would. With no blows given, two of the hardest there are bring down anyone with a shield.
+    void strike(Guest& attackersClient, int attacker, int victim, std::vector<int> blows = {});
 
     void tick();
     void run(double seconds);

@@ -47,17 +47,19 @@ Gun PlayerController::gunWithId(int id) const {
 }
 
 void PlayerController::hurt(int fromPlayer, int value, bool gun) {
-    const GameManager& match = manager();
+    GameManager& match = manager();
     const Participant attacker = match.getPlayerInstance(fromPlayer);
     if (!attacker)
-        return logDropped(*this, "a hit by participant", fromPlayer);
+        return match.dropped(*this, "a hit by participant", fromPlayer, view().sender());
     if (gun ? !gunWithId(value) : value < 0 || value > match.hardestBlow)
-        return logDropped(*this, gun ? "a hit by weapon" : "a hit of", value);
-    if (!match.mayStrike(attacker))
-        return logDropped(*this, "a hit by unarmed participant", fromPlayer);
+        return match.dropped(*this, gun ? "a hit by weapon" : "a hit of", value, view().sender());
     // With no health left, the kill belongs to whoever took the last of it.
     if (match.isGameOver || invulnerable() || health <= 0)
         return;
+    if (!sawCauseOf(attacker, value, gun))
+        return match.dropped(
+            *this, gun ? "a hit with no shot seen, by participant" : "a hit with no blow seen, by participant",
+            fromPlayer);
 
     const int damage = gun ? gunWithId(value)->settings().damage : value;
     const int absorbed = std::min(shield, damage);
@@ -70,6 +72,16 @@ void PlayerController::hurt(int fromPlayer, int value, bool gun) {
     playAnyOf(hurtSFX, *aus);
     if (isPlayerOurs() && match.ui)
         match.ui->hurt();
+}
+
+/// Whether this client saw the shot, the swing or the blast that the hit claims to come of, and it can reach this far.
+bool PlayerController::sawCauseOf(const Participant& attacker, int value, bool gun) const {
+    Witness& witness = manager().witness;
+    const double now = world().clock.time;
+    if (gun)
+        return witness.takeShot(attacker, value, now);
+    const Bounds body = object().get<Collider>().bounds();
+    return witness.takeBlow(attacker, playerInstance, body.centre(), glm::length(body.size()), value, now);
 }
 
 void PlayerController::updateOthers(int curHealth, int curShield) {
@@ -102,6 +114,8 @@ void PlayerController::teleport(Vec2 to) {
 void PlayerController::shoot(Vec3 aim, Vec2 where, Vec2 velocity) {
     if (isDead)
         return;
+    if (!isMine() && curWeapon && !shots.take(curWeapon->rateOfFire, world().clock.time))
+        return manager().dropped(*this, "a shot beyond its gun's rate, by participant", playerInstance->playerID);
     mousePos = nMousePos = aim;
     if (!isMine()) {
         correct(where);
@@ -110,9 +124,28 @@ void PlayerController::shoot(Vec3 aim, Vec2 where, Vec2 velocity) {
     takeAim();
     if (curWeapon)
         curWeapon->shoot();
+    seeFormerPellets();
+}
+
+/// The shot may have left the gun held before the grab, with more pellets than this one has.
+void PlayerController::seeFormerPellets() {
+    const Gun former = formerWeaponId() != lastWeaponId ? gunWithId(heldBefore) : nullptr;
+    if (!former)
+        return;
+    const Weapon& was = former->settings();
+    const double now = world().clock.time;
+    for (int extra = curWeapon ? curWeapon->numberOfProjectilesPerShot : 0; extra < was.numberOfProjectilesPerShot;
+         ++extra)
+        manager().witness.sawShot(playerInstance, heldBefore, heldBefore, now)->until += was.projectileLifetime;
 }
 
 void PlayerController::throwGrenade() {
+    // Its runner has counted it already.
+    if (!isMine() && (isDead || curGrenadeCount <= 0))
+        return manager().dropped(*this, "a throw with no grenade, by participant", playerInstance->playerID);
+    if (!isMine())
+        --curGrenadeCount;
+    ++throwsAnnounced;
     aus->playOnce(throwGrenadeSFX);
     character().animator->setTrigger("Throw");
     if (isMine()) {
@@ -122,6 +155,10 @@ void PlayerController::throwGrenade() {
 }
 
 void PlayerController::meleeAttack() {
+    if (isDead)
+        return;
+    if (!isMine() && !swings.take(meleeWeapon->attackSpeed, world().clock.time))
+        return manager().dropped(*this, "a swing beyond its blade's rate, by participant", playerInstance->playerID);
     character().animator->setTrigger("Stab");
     meleeWeapon->attack(isMine(), *this);
 }
@@ -140,8 +177,16 @@ void PlayerController::grabWeapon(int id, int fixedSlot) {
     const Gun gun = map.weapons.find(id, fixedSlot);
     if (!gun)
         return logDropped(*this, "the weapon", id);
-    if (!isDead)
-        equip(gun, map.idOf(gun));
+    if (isDead)
+        return;
+    // A grab goes by the server, so it can reach this copy ahead of shots that its runner fired before the grab.
+    heldBefore = lastWeaponId;
+    grabbedAt = world().clock.time;
+    equip(gun, map.idOf(gun));
+}
+
+int PlayerController::formerWeaponId() const {
+    return world().clock.time - grabbedAt < Witness::lateness ? heldBefore : lastWeaponId;
 }
 
 void PlayerController::receivePowerUp(int id, int fixedSlot) {

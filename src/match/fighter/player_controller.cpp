@@ -67,6 +67,10 @@ void PlayerController::wake() {
     playerInstance = findParticipant();
     if (!playerInstance)
         return logDropped(*this, "a fighter without a participant, from player", view().runner());
+    if (const std::string_view fault = whyUnwelcome(); !fault.empty()) {
+        manager().dropped(*this, fault, std::exchange(playerInstance, nullptr)->playerID);
+        return;
+    }
     listen();
     wear(playerInstance->character);
 
@@ -85,6 +89,20 @@ Participant PlayerController::findParticipant() const {
     const auto data = view().data<int>();
     const Participant bot = data ? manager().getPlayerInstance(std::get<0>(*data)) : nullptr;
     return bot && bot->isBot ? bot : nullptr;
+}
+
+/// A participant has one fighter at a time, and a new one only once the last has been dead for the respawn time.
+std::string_view PlayerController::whyUnwelcome() const {
+    const GameManager& match = manager();
+    const auto standing = [&](const PlayerController* each) {
+        return each->playerInstance == playerInstance && !each->isDead;
+    };
+    if (std::ranges::any_of(match.playerControllers, standing))
+        return "a second fighter for participant";
+    const auto diedAt = match.witness.diedAt(playerInstance);
+    if (diedAt && network().time() < *diedAt + match.respawnTime - Witness::lateness)
+        return "a fighter before its respawn time, for participant";
+    return {};
 }
 
 void PlayerController::enable() {

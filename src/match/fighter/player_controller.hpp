@@ -3,6 +3,7 @@
 #include "match/fighter/character_data.hpp"
 #include "match/fighter/movement_controller.hpp"
 #include "match/rules/match_display.hpp"
+#include "match/rules/witness.hpp"
 #include "net/scene/network_component.hpp"
 
 namespace cinder {
@@ -63,6 +64,8 @@ public:
     void teleport(Vec2 to);
     /// Counts a kill towards its multikill, and returns how many that makes.
     int countKill();
+    /// Whether it has announced a throw that no grenade has yet come of, and takes it if so.
+    bool takeThrow();
 
     /// Turns a plain copy of the template into a still figure of the chosen fighter. `forPreview` must be set before
     /// the copy wakes.
@@ -97,6 +100,8 @@ public:
     Ref<Weapon> curWeapon;
     /// Of the held gun: its place in the map's list, or for a starting weapon the complement of the look's number.
     int lastWeaponId = 0;
+    /// The id of the gun held before, if it changed so lately that a shot from it may still be on its way here.
+    int formerWeaponId() const;
     int curGrenadeCount = 0;
     int curMultikill = 0;
     bool isOnJumpPad = false;
@@ -107,6 +112,7 @@ private:
 
     GameManager& manager() const;
     Participant findParticipant() const;
+    std::string_view whyUnwelcome() const;
     void wear(int choice);
     void equip(const Gun& gun, int id);
     void dropGun();
@@ -131,6 +137,8 @@ private:
     void receivePowerUp(int id, int fixedSlot);
     void emote(int number);
     Gun gunWithId(int id) const;
+    bool sawCauseOf(const Participant& attacker, int value, bool gun) const;
+    void seeFormerPellets();
     void correct(Vec2 to);
     Vec2 extrapolated(Vec2 from, Vec2 travel) const;
 
@@ -151,6 +159,10 @@ private:
     float curMeleeAttackRate = 0; ///< Ready at 1.
     float curMultikillDelay = 0;
     float deadFor = 0;
+    int heldBefore = 0;
+    double grabbedAt = -Witness::lateness; ///< By the world's clock.
+    int throwsAnnounced = 0;               ///< Whose grenades have not yet appeared.
+    Allowance shots, swings;               ///< Of what its runner announces, where it is a copy.
     double lastGroundedTime = 0;
     bool moving = false, isFalling = false;
 

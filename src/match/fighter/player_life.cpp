@@ -160,6 +160,13 @@ void PlayerController::ownerEmote(int number) {
     view().send(calls::Emote, Target::all, number);
 }
 
+bool PlayerController::takeThrow() {
+    if (throwsAnnounced <= 0)
+        return false;
+    --throwsAnnounced;
+    return true;
+}
+
 int PlayerController::countKill() {
     curMultikillDelay = manager().multikillDuration;
     return ++curMultikill;

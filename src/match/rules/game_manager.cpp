@@ -2,6 +2,7 @@
 
 #include "engine/input/input.hpp"
 #include "match/fighter/player_controller.hpp"
+#include "match/helper.hpp"
 #include "match/items/item_spawner.hpp"
 #include "match/lobby/data_carrier.hpp"
 #include "match/marks.hpp"
@@ -39,6 +40,7 @@ void GameManager::describe(Kind<GameManager>& kind) {
         .field("camShakeAmount", &GameManager::camShakeAmount)
         .field("camShakeDuration", &GameManager::camShakeDuration)
         .required("hardestBlow", &GameManager::hardestBlow)
+        .field("readyWait", &GameManager::readyWait)
         .field("itemSpawner", &GameManager::itemSpawner)
         .field("controlsManager", &GameManager::controlsManager)
         .field("gameCam", &GameManager::gameCam)
@@ -96,7 +98,11 @@ void GameManager::checkIfAllPlayersReady() {
     if (countdownStarted)
         return;
     const auto ready = [](const net::Player& player) { return player.properties.get(keys::score) != -1; };
-    if (network().isMaster() && std::ranges::all_of(network().room().players, ready))
+    // Nobody holds the start for long: whoever is not ready then comes in late.
+    if (network().isMaster() && !waitingSince)
+        waitingSince = network().time();
+    const bool waitedLongEnough = waitingSince && network().time() - *waitingSince >= preparationTime + readyWait;
+    if (network().isMaster() && (waitedLongEnough || std::ranges::all_of(network().room().players, ready)))
         network().setRoomProperties({keys::gameStartsIn, network().time() + preparationTime});
     schedule(0.5f, "CheckIfAllPlayersReady", &GameManager::checkIfAllPlayersReady);
 }
@@ -158,17 +164,13 @@ void GameManager::respawnWhenDue() {
     }
 }
 
-bool GameManager::mayStrike(const Participant& attacker) const {
-    const PlayerController* fighter = getPlayerControllerOfPlayer(attacker);
-    const auto armed = armedUntil.find(attacker);
-    return (fighter && !fighter->isDead) || (armed != armedUntil.end() && world().clock.time <= armed->second);
-}
-
-void GameManager::keepArmed(const Participant& owner, double seconds) {
-    // A copy of a shot can end a little before the hit that its shooter saw reaches this client.
-    constexpr double lateness = 1;
-    double& until = armedUntil[owner];
-    until = std::max(until, world().clock.time + seconds + lateness);
+void GameManager::dropped(const Component& by, std::string_view what, int value, std::optional<int> sender) {
+    constexpr double quietFor = 10;
+    double& until = quietUntil[fmt::format("{} {}", what, sender.value_or(value))];
+    if (world().clock.time >= until) {
+        until = world().clock.time + quietFor;
+        logDropped(by, what, value);
+    }
 }
 
 void GameManager::doEmote(int emote) {
@@ -186,6 +188,7 @@ KillData GameManager::multikillRow(int kills) const {
 void GameManager::someoneDied(const Participant& dying, Participant killer) {
     if (!killer)
         killer = dying;
+    witness.sawDeath(dying, network().time());
     PlayerController* victor = killer == dying ? nullptr : getPlayerControllerOfPlayer(killer);
     const int inARow = victor ? victor->countKill() : 0;
     participants.noteDeath(dying, killer, inARow >= 2 ? multikillRow(inARow).bonusScore : 0);

@@ -4,6 +4,7 @@
 #include "engine/scene/kind.hpp"
 #include "match/rules/match_display.hpp"
 #include "match/rules/participants.hpp"
+#include "match/rules/witness.hpp"
 #include "net/scene/network_component.hpp"
 
 namespace cinder::match {
@@ -45,11 +46,10 @@ public:
     GameMap& map() const { return *maps.at(static_cast<std::size_t>(chosenMap)); }
     /// For so many kills in a row; the last row for any more.
     KillData multikillRow(int kills) const;
-    /// Whether a hit in the participant's name can be its own: its fighter is alive, or one of its shots or grenades
-    /// is in play or was a moment ago. Nobody else can strike, from wherever they are.
-    bool mayStrike(const Participant& attacker) const;
-    /// A shot or a grenade of the participant's is in play, and may be for so many more seconds.
-    void keepArmed(const Participant& owner, double seconds = 0);
+
+    /// Logs that something a peer sent was dropped, once in a while for each kind of thing and sender, so that a flood
+    /// of it makes one line. The value is taken for the sender unless one is given.
+    void dropped(const Component& by, std::string_view what, int value, std::optional<int> sender = {});
 
     bool playing() const { return gameStarted && !isGameOver; }
     /// Seconds until the countdown ends.
@@ -77,6 +77,8 @@ public:
     bool doCamShakesOnDamage = false;
     float camShakeAmount = 0.3f, camShakeDuration = 0.1f;
     int hardestBlow = 0; ///< Of a blade, a grenade or a blast: a hit that is not a gun's and claims more is false.
+    /// How long past `preparationTime` the match waits for those who are not ready, before it starts without them.
+    float readyWait = 3;
     Ref<ItemSpawner> itemSpawner;
     Ref<ControlsManager> controlsManager;
     Ref<CameraController> gameCam;
@@ -94,6 +96,7 @@ public:
     double elapsedTime = 0, remainingTime = 0; ///< They stand at 0 and `gameLength` until the start.
     std::vector<std::string> playerRankings;   ///< Names, best first; empty until the end.
     bool isDraw = false;
+    Witness witness; ///< What this client has seen each participant do.
 
     void loaded() override;
     void wake() override;
@@ -125,7 +128,8 @@ private:
     std::vector<Ref<GameMap>> maps;
 
     Participants participants;
-    std::map<Participant, double> armedUntil; ///< By the world's clock.
+    std::map<std::string, double, std::less<>> quietUntil; ///< By the world's clock, for each thing dropped.
+    std::optional<double> waitingSince; ///< The network time at which this client, as master, began the ready check.
     std::optional<double> respawnAt;
     double gameStartsIn = 0;
     bool announcedStart = false, announcedEnd = false; ///< By this client, as master.

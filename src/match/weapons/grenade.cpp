@@ -32,7 +32,13 @@ void GrenadeController::start() {
         logDropped(*this, "a grenade without a thrower, from player", view().runner());
         return object().hide();
     }
-    GameManager::of(*this).keepArmed(owner, delay);
+    // Only from the hand of a fighter that was seen to throw one.
+    PlayerController* thrower = GameManager::of(*this).getPlayerControllerOfPlayer(owner);
+    if (!thrower || thrower->isDead || thrower->view().runner() != view().owner() || !thrower->takeThrow()) {
+        GameManager::of(*this).dropped(*this, "a grenade that was not thrown, by participant", owner->playerID);
+        owner = nullptr;
+        return object().hide();
+    }
     // Copies set off the same way, and their stream only corrects them.
     rg->addImpulse(std::get<Vec2>(*data));
     if (view().isMine())
@@ -46,13 +52,14 @@ void GrenadeController::collisionBegan(const Contact& contact) {
 }
 
 void GrenadeController::explode() {
-    if (!graphic->shown())
+    if (!owner || !graphic->shown())
         return;
     world().copyAt(explosionEffect, object().position());
     graphic->hide();
     object().get<Collider>().switchOff();
-    if (owner)
-        GameManager::of(*this).keepArmed(owner);
+    const Vec2 at = object().position();
+    GameManager::of(*this).witness.sawBlow({.by = owner, .damage = damage, .from = at, .to = at, .reach = radius},
+                                           world().clock.time);
     if (view().isMine()) {
         dealDamage({object().position(), radius, damage, owner}, *this);
         view().removeEverywhere();

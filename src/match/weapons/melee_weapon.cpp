@@ -28,9 +28,17 @@ Box MeleeWeaponController::reach() const {
 void MeleeWeaponController::attack(bool mine, const PlayerController& player) {
     animator->setTrigger("MeleeAttack");
     playAnyOf(attackSFX, *aus);
+    const Box box = reach();
+    const Vec2 middle = box.centre(), along{attackRange.x / 2, 0};
+    GameManager::of(*this).witness.sawBlow({.by = player.playerInstance,
+                                            .damage = damage,
+                                            .from = middle - along,
+                                            .to = middle + along,
+                                            .reach = attackRange.y / 2},
+                                           world().clock.time);
     if (!mine)
         return;
-    for (const Collider* body : world().get<Physics>().overlapBox({reach().min, reach().max})) {
+    for (const Collider* body : world().get<Physics>().overlapBox({box.min, box.max})) {
         PlayerController* victim = PlayerController::of(*body);
         if (!victim || victim->playerInstance == player.playerInstance || victim->invulnerable())
             continue;

@@ -30,6 +30,28 @@ void Projectile::reset(Flight next) {
     lingering.reset();
     object().setScale({flight.xDirection, 1});
     spriteObj->show();
+
+    Witness& witness = GameManager::of(*this).witness;
+    const double now = world().clock.time;
+    seenShot.reset();
+    seenBlow.reset();
+    if (explosionRadius > 0)
+        seenBlow = witness.sawBlow(
+            {.by = flight.owner, .damage = flight.damage, .from = lastPos, .to = lastPos, .reach = explosionRadius},
+            now);
+    else
+        seenShot = witness.sawShot(flight.owner, flight.weaponId, flight.formerWeaponId, now);
+}
+
+/// While it flies, and for a while after.
+void Projectile::keepSeen() {
+    const double until = world().clock.time + Witness::lateness;
+    if (seenShot)
+        seenShot->until = until;
+    if (seenBlow) {
+        seenBlow->to = object().position();
+        seenBlow->until = until;
+    }
 }
 
 void Projectile::frame(float dt) {
@@ -39,7 +61,7 @@ void Projectile::frame(float dt) {
         return;
     }
     fly(dt);
-    GameManager::of(*this).keepArmed(flight.owner);
+    keepSeen();
     if (const std::optional<Hit> hit = sweep())
         strike(*hit);
     else if (flight.lifetime > 0 && age >= flight.lifetime)
@@ -93,6 +115,9 @@ void Projectile::end(const std::string& effect) {
         shown->setScale(object().scale());
     spriteObj->hide();
     lingering = destroyDelay;
+    keepSeen();
+    seenShot.reset();
+    seenBlow.reset();
 }
 
 bool Projectile::dealsDamage() const {

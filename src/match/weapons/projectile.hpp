@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/scene/kind.hpp"
-#include "match/rules/player_instance.hpp"
+#include "match/rules/witness.hpp"
 
 namespace cinder {
 struct Hit;
@@ -15,6 +15,7 @@ public:
     struct Flight {
         Participant owner;
         int weaponId = 0;
+        int formerWeaponId = 0; ///< Of a gun that the shooter held a moment ago.
         int damage = 0;
         /// The first sweep starts here, so that a barrel that pokes through a wall or a foe does not shoot past it.
         Vec2 breech{0};
@@ -37,6 +38,7 @@ private:
     void strike(const Hit& hit);
     void end(const std::string& effect);
     bool dealsDamage() const;
+    void keepSeen();
 
     float hitRadius = 0;
     bool alwaysFaceMoveDirection = false, keepVelocityAboveZero = false;
@@ -49,6 +51,9 @@ private:
     float age = 0;
     Vec2 lastPos{0};
     std::optional<float> lingering; ///< Seconds left, once it has ended.
+    /// What this client saw of it, for the hit that its shooter sends: a gun's shot, or for one that bursts its blow.
+    std::shared_ptr<Shot> seenShot;
+    std::shared_ptr<Blow> seenBlow;
 };
 
 } // namespace cinder::match

@@ -76,6 +76,7 @@ void Weapon::shoot() {
         if (Object* shot = GameManager::of(*this).pooler->spawn(projectile, shootPoint->position(), rotation))
             shot->get<Projectile>().reset({.owner = owner->playerInstance,
                                            .weaponId = owner->lastWeaponId,
+                                           .formerWeaponId = owner->formerWeaponId(),
                                            .damage = damage,
                                            .breech = owner->weaponHandler->position(),
                                            .xDirection = owner->facing(),

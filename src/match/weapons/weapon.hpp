@@ -22,9 +22,12 @@ public:
 
     int damage = 0; ///< Of one shot, or at the heart of its blast.
     int ammo = 0;
-    float sightRange = 3; ///< How much further it lets the camera and a bot see.
-    Picture hudIcon;      ///< Its pivot is the grip.
-    Ref<Sprite> sprite;   ///< What a pick-up shows of it.
+    float rateOfFire = 1; ///< Shots a second.
+    int numberOfProjectilesPerShot = 1;
+    float projectileLifetime = 0; ///< 0 is for ever.
+    float sightRange = 3;         ///< How much further it lets the camera and a bot see.
+    Picture hudIcon;              ///< Its pivot is the grip.
+    Ref<Sprite> sprite;           ///< What a pick-up shows of it.
 
     Ref<PlayerController> owner;
     int curAmmo = 0;
@@ -33,11 +36,8 @@ public:
 private:
     void workTrigger(float dt);
 
-    float rateOfFire = 1; ///< Shots a second.
-    int numberOfProjectilesPerShot = 1;
     float projectileSpeed = 36, projectileAcceleration = 0;
-    float projectileLifetime = 0; ///< 0 is for ever.
-    float spread = 0;             ///< Degrees to either side.
+    float spread = 0; ///< Degrees to either side.
     float kickbackAmount = 0.1f;
     std::vector<Sound> shotSounds, drySounds;
     Ref<Object> muzzleFlash, shootPoint;
