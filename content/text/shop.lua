@@ -30,6 +30,8 @@ return require("text").rows {
     "Se compra al tener %d monedas", "Kaufbar, sobald du %d Münzen hast", "Compre quando tiver %d moedas" },
   needs_rubies = { "Buy once you have %d rubies", "Купить можно, когда будет %d рубинов",
     "Se compra al tener %d rubíes", "Kaufbar, sobald du %d Rubine hast", "Compre quando tiver %d rubis" },
+  buy_first = { "Buy it to choose it", "Сначала купите", "Cómpralo para elegirlo", "Erst kaufen, dann wählen",
+    "Compre para escolher" },
   short_of_coins = { "Not enough coins", "Не хватает монет", "No tienes monedas suficientes", "Nicht genug Münzen",
     "Moedas insuficientes" },
   short_of_rubies = { "Not enough rubies", "Не хватает рубинов", "No tienes rubíes suficientes", "Nicht genug Rubine",

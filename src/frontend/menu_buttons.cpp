@@ -35,7 +35,7 @@ const Names homeScreen{"RewardButton", "Option", "Selectheros", "Texnik", "Ferst
 const Names aroundArsenal{"Elseselectguns", "BackPlayers", "Selectheros", "Texnik"};
 const Names aroundCoinPacks{"Monetsz", "Option", "Firstbutton", "Elseselectguns", "Selectheros", "Texnik"};
 const Names rubyHelp{"Vopsorrubin", "TextVoprosRubin"};
-const Names matchHelp{"Vopsorpvp", "TextVoprosPVP"};
+const Names matchHelp{"Vopsorpvp", "TextVoprosPVP", "TextWardrobe"};
 const Names storyPages = numbered("MissionPanel", 1, 4);
 const Names skillLabels{"TexUpdaterocket", "TexUpdatemedkit", "TextUpdateShield", "TexUpdateMina", "TexUpdateNapalm"};
 
@@ -50,7 +50,10 @@ StepTable largeScreens() {
         {handler("MenuPack"), {transition("Create6")}},
         {"Create6", {show("PlayersSelect", "BackPlayers"), leaveHome, clearOverlay}},
         {handler("MenuPack2"), {transition("Create606")}},
-        {"Create606", {show(matchHelp, "PlayersSelect2", "BackPlayers"), leaveHome, clearOverlay}},
+        // The wardrobe's question mark tells of the wardrobe, not of the match.
+        {"Create606",
+         {show("Vopsorpvp", "TextWardrobe", "PlayersSelect2", "BackPlayers"), hide("TextVoprosPVP"), leaveHome,
+          clearOverlay}},
         {handler("Gold0"), {transition("Create4")}},
         {"Create4", {show("BackPlayers"), hide("PlayersSelect"), clearOverlay}},
         {handler("Ammo0"), {transition("Create8")}},

@@ -194,13 +194,18 @@ TEST(Missions, BothListsOfTheStoryLockTheSameMissionsAlike) {
 TEST(Missions, TapsOnWhatCannotBeHadAreAnswered) {
     struct Case {
         std::vector<std::string> route;
-        std::string tap, note;
+        std::string tap, note, sound = "ui/refuse";
     };
     const Case cases[] = {
         {{"Arsenal", "Oneguns"}, "byDesertEagle", "Short of coins"},
         {{"Selectheros!"}, "Hero3/Locked", "Short of rubies"},
         {{"Play", "PanelStory!", "Chapter1"}, "MissionPanel1/Mission3", "Mission locked"},
         {{"Headquarters"}, "Level list/Level", "Mission locked"},
+        {{"Play", "Survival!"}, "Location2", "Opens after mission 10"},
+        {{"Play", "Survival!"}, "Location3", "Opens after mission 20"},
+        {{"Arsenal", "Twoguns"}, "Card Mp5/Padlock", "Not bought"},
+        {{"Wardrobe!"}, "Hats/Slot", "Hats on show", "ui/tap"},
+        {{"Play", "Arena!"}, "Ways in/Row/Postcard", "Map by lot", "ui/tap"},
     };
     MenuStage stage;
     stage.prefs().set(saved::rubies, 360); // Above the price of hero 3, and below its gate.
@@ -212,10 +217,10 @@ TEST(Missions, TapsOnWhatCannotBeHadAreAnswered) {
         Object* target = &stage[each.tap];
         if (each.tap == "Level list/Level")
             target = stage["Level list"].children()[2].get();
-        const std::size_t refusals = stage.timesOf("sound", "", "ui/refuse").size();
+        const std::size_t answers = stage.timesOf("sound", "", each.sound).size();
         stage.hands.tap(*target);
         stage.frames(1);
-        EXPECT_EQ(stage.timesOf("sound", "", "ui/refuse").size(), refusals + 1);
+        EXPECT_EQ(stage.timesOf("sound", "", each.sound).size(), answers + 1);
         EXPECT_TRUE(stage.shows(each.note));
         stage.run(2);
         EXPECT_FALSE(stage.shows(each.note));
@@ -224,6 +229,22 @@ TEST(Missions, TapsOnWhatCannotBeHadAreAnswered) {
         for (std::size_t depth = 0; depth < each.route.size(); ++depth)
             stage.back();
     }
+}
+
+TEST(Menu, EachQuestionMarkTellsOfItsOwnScreen) {
+    MenuStage stage;
+    stage.openMenu();
+    for (const char* tap : {"Wardrobe!", "Vopsorpvp!"})
+        follow(stage, tap);
+    EXPECT_TRUE(stage.shows("TextWardrobe"));
+    EXPECT_FALSE(stage.shows("TextVoprosPVP"));
+    follow(stage, "Panelvoprospvp/Close");
+    stage.back();
+    stage.run(MenuStage::transition);
+    for (const char* tap : {"Play", "Arena!", "Rules!"})
+        follow(stage, tap);
+    EXPECT_TRUE(stage.shows("TextVoprosPVP"));
+    EXPECT_FALSE(stage.shows("TextWardrobe"));
 }
 
 TEST(Missions, AButtonStartsItsOwnMissionOnly) {
