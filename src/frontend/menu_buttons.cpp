@@ -231,11 +231,13 @@ public:
 
 private:
     /// The second hero is the reward for following a link. A game published with no page of its own gives it anyway.
+    /// The card shows the hero as owned at once: a tap that seems to do nothing is tapped again, and would land on the
+    /// upgrade button that takes the link's place.
     void urlOpen(const std::string& url) {
         if (!url.empty())
             world().get<Links>().open(url);
         world().get<Prefs>().set(saved::heroes[1].owned);
-        scheduleStep(3, "Revard");
+        runStep("Revard");
     }
 };
 

@@ -112,17 +112,17 @@ TEST(Menu, ScreensSwapBehindTheOverlayAndPopUpsComeInBehindTheVeil) {
     EXPECT_EQ(stage["Paneloption"].scale().x, 0);
 }
 
-TEST(Menu, TheLinkUnlocksTheSecondHeroAfterThreeSeconds) {
+TEST(Menu, TheLinkUnlocksTheSecondHeroAtOnce) {
     MenuStage stage;
     stage.openMenu();
     stage.go("Selectheros", MenuStage::transition);
-    stage.go("Hero2/Hint", 2.8);
+    stage.tap("Hero2/Hint");
+    stage.frames(1);
     EXPECT_THAT(static_cast<StandInLinks&>(stage.world.get<Links>()).opened, IsEmpty())
         << "the game comes with no page of its own, and gives the hero all the same";
     EXPECT_TRUE(stage.prefs().isSet(saved::heroes[1].owned));
-    EXPECT_FALSE(stage.canTap("Hero2/Player2"));
-    stage.run(0.4);
     EXPECT_TRUE(stage.canTap("Hero2/Player2"));
+    EXPECT_FALSE(stage.shows("Hero2/Hint"));
 }
 
 TEST(Menu, TheLastSixHeroesCannotEnterTheStory) {
