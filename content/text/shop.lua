@@ -26,10 +26,13 @@ return require("text").rows {
     "24 Stunden lang bringt jeder Sieg doppelt so viele Münzen.", "Cada missão vencida paga o dobro por 24 horas." },
   time_left = { "Active for", "Действует ещё", "Activo durante", "Aktiv noch", "Ativo por" },
 
-  needs_coins = { "Buy once you have %d coins", "Купить можно, когда будет %d монет",
-    "Se compra al tener %d monedas", "Kaufbar, sobald du %d Münzen hast", "Compre quando tiver %d moedas" },
-  needs_rubies = { "Buy once you have %d rubies", "Купить можно, когда будет %d рубинов",
-    "Se compra al tener %d rubíes", "Kaufbar, sobald du %d Rubine hast", "Compre quando tiver %d rubis" },
+  -- The price, then the balance that it takes to buy.
+  needs_coins = { "Costs %d: buy once you have %d coins", "Цена %d, купить можно при %d монетах",
+    "Cuesta %d; se compra al tener %d monedas", "Kostet %d, kaufbar ab %d Münzen",
+    "Custa %d; compre quando tiver %d moedas" },
+  needs_rubies = { "Costs %d: buy once you have %d rubies", "Цена %d, купить можно при %d рубинах",
+    "Cuesta %d; se compra al tener %d rubíes", "Kostet %d, kaufbar ab %d Rubinen",
+    "Custa %d; compre quando tiver %d rubis" },
   buy_first = { "Buy it to choose it", "Сначала купите", "Cómpralo para elegirlo", "Erst kaufen, dann wählen",
     "Compre para escolher" },
   short_of_coins = { "Not enough coins", "Не хватает монет", "No tienes monedas suficientes", "Nicht genug Münzen",
