@@ -24,9 +24,9 @@ TEST(Shop, EveryButtonChargesThePriceThatItShowsFromItsGateOn) {
         if (const Object* notice = button->object().findBelow("Gate")) {
             gate = gates.at(button->object().parent()->parent()->name());
             // Both, so that the gate does not read as a second, wrong price.
-            EXPECT_THAT(notice->findBelow("USA")->get<Text>().text(),
-                        testing::AllOf(testing::HasSubstr(std::to_string(gate)),
-                                       testing::HasSubstr(std::to_string(price))));
+            EXPECT_THAT(
+                notice->findBelow("USA")->get<Text>().text(),
+                testing::AllOf(testing::HasSubstr(std::to_string(gate)), testing::HasSubstr(std::to_string(price))));
         }
 
         stage.give(gate - 1, gate - 1);
