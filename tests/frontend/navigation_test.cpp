@@ -2,6 +2,8 @@
 #include "engine/audio/sound_source.hpp"
 #include "engine/render/screen.hpp"
 #include "engine/ui/button.hpp"
+#include "engine/ui/canvas.hpp"
+#include "engine/ui/rect.hpp"
 #include "frontend/menu_stage.hpp"
 #include "services/stand_ins.hpp"
 #include "support/times.hpp"
@@ -226,6 +228,44 @@ TEST(Missions, TapsOnWhatCannotBeHadAreAnswered) {
         EXPECT_FALSE(stage.shows(each.note));
         EXPECT_EQ(stage.scene(), "MainMenu");
         EXPECT_EQ(stage.prefs().get(saved::rubies), 360);
+        for (std::size_t depth = 0; depth < each.route.size(); ++depth)
+            stage.back();
+    }
+}
+
+TEST(Missions, ANoteLeavesTheTitlesOfWhatItRefusesInView) {
+    struct Case {
+        std::vector<std::string> route;
+        std::string tap, note;
+        std::vector<std::string> titles;
+    };
+    const Case cases[] = {
+        {{"Shop!"}, "BGold2", "Short of rubies", {"Pack 1/Label", "Pack 2/Label", "Pack 3/Label", "Shopgold/Heading"}},
+        {{"Monetsz"}, "monetsx", "Short of rubies", {"Scrollmonets/Title"}},
+        {{"Headquarters"}, "Level list/Level", "Mission locked", {"staticinfo/Title", "Page1/Tab"}},
+        {{"Selectheros!"}, "Hero3/Locked", "Short of rubies", {"Hero3/Label", "Hero1/Label"}},
+    };
+    MenuStage stage;
+    stage.openMenu();
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.tap);
+        for (const std::string& tap : each.route)
+            follow(stage, tap);
+        Object* target = &stage[each.tap];
+        if (each.tap == "Level list/Level")
+            target = stage["Level list"].children()[2].get();
+        stage.hands.tap(*target);
+        stage.frames(1);
+        Object& note = stage.hands.shown(each.note);
+        const Box said = ontoScreen(note)(Rect::of(note));
+        for (const std::string& title : each.titles) {
+            Object& covered = stage.hands.shown(title);
+            const Box box = ontoScreen(covered)(Rect::of(covered));
+            EXPECT_TRUE(said.max.x <= box.min.x || box.max.x <= said.min.x || said.max.y <= box.min.y ||
+                        box.max.y <= said.min.y)
+                << title;
+        }
+        stage.run(2);
         for (std::size_t depth = 0; depth < each.route.size(); ++depth)
             stage.back();
     }

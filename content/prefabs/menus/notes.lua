@@ -1,11 +1,13 @@
--- What a tap on something out of reach says, over every screen and pop-up. Buttons name these with `refused`.
+-- What a tap on something out of reach says, over every screen and pop-up. Buttons name these with `refused`. They
+-- stand at the foot of the screen: the titles of pages, cards and pop-ups are all at the top, and a note must not hide
+-- what it speaks of.
 local w = require "prefabs.widgets"
 local words = require "text.shop"
 local menu = require "text.menu"
 local places = require "prefabs.menus.places"
 local text = require "text"
 
-local function note(name, says) return w.note { name = name, text = says, anchor = "top", at = { 0, -100 } } end
+local function note(name, says) return w.note { name = name, text = says, anchor = "bottom", at = { 0, 8 } } end
 
 local notes = {
   note("Short of coins", words.short_of_coins),
