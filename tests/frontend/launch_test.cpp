@@ -115,6 +115,25 @@ TEST(Launch, ALoadingScreenCountsUpToAHundred) {
     EXPECT_FLOAT_EQ(fill, 1);
 }
 
+TEST(Launch, TheBarOfALoadingScreenShowsWhatItsLabelSays) {
+    MenuStage stage;
+    stage.load(R"(require("prefabs.menus.loading").screen { scene = 0, active = true })");
+    float before = 0;
+    while (stage.scene() != "Logo" && stage.world.clock.time < 5) {
+        float shown = stage.get<Image>("Progress").fill();
+        for (const auto& part : stage["Track"].children())
+            if (part->shown() && part->find<Image>())
+                shown = std::max(shown, part->scale().x * part->get<Image>().fill());
+        const std::string percent = stage.get<Text>("Percent").text();
+        if (!percent.empty() || shown > 0) {
+            ASSERT_EQ(percent, fmt::format("{}%", std::lround(shown * 100))) << "at " << stage.world.clock.time << " s";
+        }
+        EXPECT_GE(shown, before);
+        before = shown;
+        stage.frames(1);
+    }
+}
+
 TEST(Launch, TheMenuIsSilentAndOutOfReachForSevenSeconds) {
     MenuStage stage;
     stage.open("MainMenu");

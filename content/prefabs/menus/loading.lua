@@ -50,8 +50,8 @@ function loading.subtitle(text, active)
   }
 end
 
---- The bar, with the `Progress` and the `Percent` for a loader. Until that has something to say, the bar creeps along
---- for `wait` seconds.
+--- The bar, with the `Progress` and the `Percent` for a loader. Given a `wait` in seconds, a loader that says nothing
+--- till then, the bar creeps along meanwhile.
 function loading.bar(caption, wait)
   local function fill(name, fields, components)
     return w.box {
@@ -61,7 +61,7 @@ function loading.bar(caption, wait)
   end
   return w.box {
     name = "Track", anchor = "bottom", at = { 0, 78 }, size = { 720, 28 }, components = { w.frame("track") },
-    fill("Creep", nil, motion.once { scaleX = { { 0, 0.02 }, { wait, 0.88, "linear" } } }),
+    wait and fill("Creep", nil, motion.once { scaleX = { { 0, 0.02 }, { wait, 0.88, "linear" } } }) or false,
     fill("Progress", { fill = 0 }),
     w.label { text = caption, align = "left", anchor = "top_left", at = { 4, 42 }, size = { 560, 40 } },
     w.label { name = "Percent", align = "right", anchor = "top_right", at = { -4, 42 }, size = { 140, 40 } },
@@ -73,7 +73,7 @@ function loading.picture()
   return {
     brand.night(), runner(),
     w.image { name = "Ground", colour = "#14101c", anchor = "bottom", stretch = "x", size = ground_line },
-    loading.bar(words.loading, 3),
+    loading.bar(words.loading),
   }
 end
 
