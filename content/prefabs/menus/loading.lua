@@ -4,7 +4,7 @@ local brand = require "prefabs.menus.brand"
 local figure = require "prefabs.figure"
 local motion = require "prefabs.menus.motion"
 local paints = require "prefabs.themes.paints"
-local roster = require "prefabs.heroes.roster"
+local outfits = require "prefabs.heroes.outfits"
 local themes = require "prefabs.themes"
 local w = require "prefabs.widgets"
 local words = require "text.launch"
@@ -20,13 +20,17 @@ local function strip(picture, recolour, speed, y)
   } } }
 end
 
+-- The chosen hero runs.
 local function runner()
   local hour = themes.old_town.burning.hour
   local function hazed(share) return paints.recolour(hour, { shadow = 0.95, haze = share }) end
+  local hero = { name = "Runner", children = {
+    figure.build(outfits.mannequin, { holds = arsenal.Scar, clip = figure.clips.run, scale = 1.25 }),
+  } }
   return w.box {
     name = "Run", anchor = "bottom", at = { 0, ground_line }, size = { 0, 0 },
     strip("world/ranges/mesas", hazed(0.22), 1, -50), strip("world/ranges/dunes", hazed(0), 4, -38),
-    figure.build(roster[1].look, { holds = arsenal.Scar, clip = figure.clips.run, scale = 1.25 }),
+    hero, outfits.loader(ref(hero)),
   }
 end
 
