@@ -33,7 +33,9 @@ constexpr PopUp statistics{"staticinfo", "cg0"}, skills{"Panelsckill", "cg5"}, o
 
 const Names homeScreen{"RewardButton", "Option", "Selectheros", "Texnik", "Ferstmenu", "Firstbutton"};
 const Names aroundArsenal{"Elseselectguns", "BackPlayers", "Selectheros", "Texnik"};
-const Names aroundCoinPacks{"Monetsz", "Option", "Firstbutton", "Elseselectguns", "Selectheros", "Texnik"};
+// The coin bonus clears the main screen, and leaves none of its buttons standing alone beside the pop-up.
+const Names aroundCoinPacks{"Monetsz",     "Option", "Firstbutton", "Elseselectguns",
+                            "Selectheros", "Texnik", "RewardButton"};
 const Names rubyHelp{"Vopsorrubin", "TextVoprosRubin"};
 const Names matchHelp{"Vopsorpvp", "TextVoprosPVP", "TextWardrobe"};
 const Names storyPages = numbered("MissionPanel", 1, 4);

@@ -271,6 +271,18 @@ TEST(Missions, ANoteLeavesTheTitlesOfWhatItRefusesInView) {
     }
 }
 
+TEST(Menu, TheCoinBonusClearsTheWholeMainScreenAndBringsItBack) {
+    MenuStage stage;
+    stage.openMenu();
+    const char* mainScreen[] = {"RewardButton", "Option", "Selectheros", "Texnik", "Firstbutton", "Monetsz"};
+    stage.go("Monetsz");
+    for (const char* name : mainScreen)
+        EXPECT_FALSE(stage.shows(name)) << name;
+    stage.go("Scrollmonets/Close");
+    for (const char* name : mainScreen)
+        EXPECT_TRUE(stage.shows(name)) << name;
+}
+
 TEST(Menu, EachQuestionMarkTellsOfItsOwnScreen) {
     MenuStage stage;
     stage.openMenu();
