@@ -49,8 +49,9 @@ return require("text").rows {
   skip = { "Skip", "Пропустить", "Saltar", "Überspringen", "Pular" },
   poster_gun = { "Stop counting bullets", "Хватит считать патроны", "Deja de contar balas", "Schluss mit Kugelzählen",
     "Pare de contar balas" },
-  poster_gun_small = { "The Minigun. In your arsenal now.", "Миниган. Уже в арсенале.", "La Minigun. Ya en tu arsenal.",
-    "Die Minigun. Jetzt im Arsenal.", "A Minigun. Já no seu arsenal." },
+  -- It says where the gun is to be had, not that the player has it.
+  poster_gun_small = { "The Minigun. Find it in the arsenal.", "Миниган. Ищите в арсенале.",
+    "La Minigun. Búscala en el arsenal.", "Die Minigun. Zu finden im Arsenal.", "A Minigun. Procure no arsenal." },
   poster_car = { "Roads are optional", "Дороги не нужны", "Las carreteras sobran", "Straßen sind Nebensache",
     "Estradas são opcionais" },
   poster_car_small = { "The Crusher is waiting in the garage.", "Crusher ждёт в гараже.",
