@@ -167,6 +167,33 @@ TEST_F(Display, ABarHighInTheViewGoesBelowTheClockAndTheBoard) {
     }
 }
 
+TEST_F(Display, DamageNumbersInQuickSuccessionAreNeverReadAsOne) {
+    play();
+    World& seen = venue[ann].world;
+    for (const int damage : {40, 10, 12, 7}) {
+        venue[ann].fighter(bob).applyDamage(ann, damage, false);
+        venue.run(0.06);
+    }
+    for (int frame = 0; frame < 30; ++frame) {
+        std::vector<Box> numbers;
+        for (Text* text : seen.root().findAllWithin<Text>())
+            if (text->object().name() == "Damage" && text->object().shown()) {
+                // Its digits, 30 high, rather than its rectangle.
+                const Vec2 scale = ontoScreen(text->object()).scale();
+                numbers.push_back(Box::around(centreOnScreen(text->object()),
+                                              Vec2{text->widthOf(fromUtf8(text->text())), 24} * scale));
+            }
+        for (std::size_t i = 0; i < numbers.size(); ++i)
+            for (std::size_t j = i + 1; j < numbers.size(); ++j) {
+                const Box& a = numbers[i];
+                const Box& b = numbers[j];
+                ASSERT_FALSE(a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y)
+                    << "frame " << frame;
+            }
+        venue.run(1.0 / 60);
+    }
+}
+
 TEST_F(Display, TheKillFeedStaysOnTheScreenAsItsLinesComeIn) {
     play();
     Guest& own = venue[cat];
