@@ -45,6 +45,18 @@ void follow(MenuStage& stage, std::string tap) {
     stage.go(slow ? tap.substr(0, tap.size() - 1) : tap, slow ? MenuStage::transition : MenuStage::popUp);
 }
 
+/// Goes along `route` to what is to be tapped there. The HQ's level list makes its own buttons, so its third is taken.
+Object& reach(MenuStage& stage, const std::vector<std::string>& route, const std::string& tap) {
+    for (const std::string& step : route)
+        follow(stage, step);
+    return tap == "Level list/Level" ? *stage["Level list"].children()[2] : stage[tap];
+}
+
+void retrace(MenuStage& stage, const std::vector<std::string>& route) {
+    for (std::size_t depth = 0; depth < route.size(); ++depth)
+        stage.back();
+}
+
 /// The screens and pop-ups that can be seen.
 std::set<std::string> inView(MenuStage& stage) {
     std::set<std::string> names;
@@ -214,13 +226,9 @@ TEST(Missions, TapsOnWhatCannotBeHadAreAnswered) {
     stage.openMenu();
     for (const Case& each : cases) {
         SCOPED_TRACE(each.tap);
-        for (const std::string& tap : each.route)
-            follow(stage, tap);
-        Object* target = &stage[each.tap];
-        if (each.tap == "Level list/Level")
-            target = stage["Level list"].children()[2].get();
+        Object& target = reach(stage, each.route, each.tap);
         const std::size_t answers = stage.timesOf("sound", "", each.sound).size();
-        stage.hands.tap(*target);
+        stage.hands.tap(target);
         stage.frames(1);
         EXPECT_EQ(stage.timesOf("sound", "", each.sound).size(), answers + 1);
         EXPECT_TRUE(stage.shows(each.note));
@@ -228,8 +236,7 @@ TEST(Missions, TapsOnWhatCannotBeHadAreAnswered) {
         EXPECT_FALSE(stage.shows(each.note));
         EXPECT_EQ(stage.scene(), "MainMenu");
         EXPECT_EQ(stage.prefs().get(saved::rubies), 360);
-        for (std::size_t depth = 0; depth < each.route.size(); ++depth)
-            stage.back();
+        retrace(stage, each.route);
     }
 }
 
@@ -249,12 +256,7 @@ TEST(Missions, ANoteLeavesTheTitlesOfWhatItRefusesInView) {
     stage.openMenu();
     for (const Case& each : cases) {
         SCOPED_TRACE(each.tap);
-        for (const std::string& tap : each.route)
-            follow(stage, tap);
-        Object* target = &stage[each.tap];
-        if (each.tap == "Level list/Level")
-            target = stage["Level list"].children()[2].get();
-        stage.hands.tap(*target);
+        stage.hands.tap(reach(stage, each.route, each.tap));
         stage.frames(1);
         Object& note = stage.hands.shown(each.note);
         const Box said = ontoScreen(note)(Rect::of(note));
@@ -266,8 +268,7 @@ TEST(Missions, ANoteLeavesTheTitlesOfWhatItRefusesInView) {
                 << title;
         }
         stage.run(2);
-        for (std::size_t depth = 0; depth < each.route.size(); ++depth)
-            stage.back();
+        retrace(stage, each.route);
     }
 }
 
