@@ -18,7 +18,7 @@ constexpr std::string_view oldStandIn = "Soldier ";
 
 std::string LocalProfile::profileName() const {
     Prefs& prefs = world.get<Prefs>();
-    const std::string old = prefs.get(savedName);
+    std::string old = prefs.get(savedName);
     if (!old.empty() && !old.starts_with(oldStandIn))
         return old;
     if (!prefs.has(savedNumber)) {
