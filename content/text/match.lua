@@ -26,6 +26,16 @@ return require("text").rows {
     "Hat collection", "Коллекция шлемов", "Colección de cascos", "Helmsammlung", "Coleção de capacetes",
   },
 
+  hats_on_show = { "Hats are only on show for now", "Шлемы пока только для показа",
+    "Los cascos solo se exhiben por ahora", "Helme sind vorerst nur zum Ansehen",
+    "Os capacetes são só para exibição por enquanto" },
+  wardrobe_fighter = { "The fighter chosen here is the one you play in the arena.",
+    "Боец, выбранный здесь, сражается за вас на арене.", "El luchador que elijas aquí es el que juegas en la arena.",
+    "Der hier gewählte Kämpfer ist der, den du in der Arena spielst.",
+    "O lutador escolhido aqui é o que você joga na arena." },
+  map_by_lot = { "A quick match picks one of these at random", "Быстрый бой выбирает одну из них наугад",
+    "La partida rápida elige una al azar", "Ein schnelles Spiel wählt eine davon zufällig",
+    "A partida rápida escolhe uma ao acaso" },
   rules = { "How to play", "Как играть", "Cómo se juega", "So geht's", "Como jogar" },
   rule_score = {
     "A kill scores a point, and kills in quick succession score more. The best score wins.",

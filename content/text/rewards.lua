@@ -7,6 +7,8 @@ return require("text").rows {
   keep_streak = { "Come back every day, or the calendar starts again.",
     "Заходите каждый день, иначе счёт начнётся заново.", "Vuelve cada día o el calendario empezará de nuevo.",
     "Komm jeden Tag wieder, sonst beginnt der Kalender von vorn.", "Volte todos os dias, ou o calendário recomeça." },
+  -- A player who has not signed in anywhere else, on the leaderboard.
+  stand_in = { "Soldier %d", "Солдат %d", "Soldado %d", "Soldat %d", "Soldado %d" },
   reward = { "Reward", "Награда", "Premio", "Belohnung", "Prêmio" },
 
   chapter_done = { "Chapter complete", "Глава пройдена", "Capítulo superado", "Kapitel geschafft",

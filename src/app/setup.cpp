@@ -1,5 +1,6 @@
 #include "app/setup.hpp"
 
+#include "common/translated.hpp"
 #include "engine/audio/audio.hpp"
 #include "engine/prefs/prefs.hpp"
 #include "engine/scene/scenes.hpp"
@@ -7,6 +8,8 @@
 #include "services/house_adverts.hpp"
 #include "services/local_profile.hpp"
 #include "services/stand_ins.hpp"
+
+#include <fmt/printf.h>
 
 namespace cinder {
 namespace {
@@ -26,6 +29,12 @@ private:
 
 } // namespace
 
+LocalProfile::Naming standInNames(World& world) {
+    return [&world, words = Translated::fromText(world, "rewards", "stand_in")](int number) {
+        return fmt::sprintf(words.in(world), number);
+    };
+}
+
 void setUp(World& world, const Settings& settings, Outside outside) {
     // First, so that every other system ends its frame in the scene that will be drawn.
     world.get<Scenes>();
@@ -40,7 +49,7 @@ void setUp(World& world, const Settings& settings, Outside outside) {
     }
 
     world.provide<Adverts>(std::make_unique<HouseAdverts>(world));
-    world.provide<SignIn>(std::make_unique<LocalProfile>(world));
+    world.provide<SignIn>(std::make_unique<LocalProfile>(world, standInNames(world)));
     if (outside == Outside::real) {
         world.get<Audio>().connect(openSpeakers(world));
         world.provide<Web>(std::make_unique<CurlWeb>());

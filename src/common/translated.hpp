@@ -9,6 +9,9 @@ class Translated {
 public:
     Translated(std::string inEveryLanguage = {}) : versions{std::move(inEveryLanguage)} {}
 
+    /// A row of the file `content/text/FILE.lua`, for what code says with no scene to hand it the words.
+    static Translated fromText(World& world, const std::string& file, std::string_view row);
+
     /// In the language that is saved now.
     const std::string& in(World& world) const;
 

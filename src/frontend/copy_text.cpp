@@ -7,7 +7,8 @@
 namespace cinder::frontend {
 namespace {
 
-/// Puts what a text field holds on the clipboard.
+/// Puts what a text field holds on the clipboard: the field of `copy`, or the one of its fields that is shown, where
+/// it has one for each language.
 class Copytexts : public Component {
 public:
     static void describe(Kind<Copytexts>& kind) {
@@ -15,9 +16,13 @@ public:
     }
 
 private:
-    void copyToClipboard() { world().get<Clipboard>().copy(copy->text()); }
+    void copyToClipboard() {
+        for (TextField* field : copy->findAllWithin<TextField>())
+            if (field->object().shown())
+                return world().get<Clipboard>().copy(field->text());
+    }
 
-    Ref<TextField> copy;
+    Ref<Object> copy;
 };
 
 } // namespace

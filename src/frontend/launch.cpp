@@ -104,12 +104,20 @@ public:
     void start() override { run(asyncLoad()); }
 
 private:
+    /// The bar moves from the start: the wait fills its first part, and the loading the rest. The percentage is always
+    /// what the bar shows.
     Routine asyncLoad() {
-        co_await seconds(3);
+        constexpr double wait = 3;
+        constexpr float waitShare = 0.25f;
+        const double from = world().clock.time;
+        for (double waited = 0; waited < wait; waited = world().clock.time - from) {
+            showProgress(waitShare * static_cast<float>(waited / wait));
+            co_await nextFrame();
+        }
         Scenes& scenes = world().get<Scenes>();
         const auto loading = scenes.loadInBackground(sceneID);
         while (!loading->done) {
-            showProgress(loading->progress / Scenes::Loading::ready);
+            showProgress(waitShare + (1 - waitShare) * loading->progress / Scenes::Loading::ready);
             co_await nextFrame();
         }
         // This screen covers every button, so it must not be where the player is left.

@@ -33,9 +33,11 @@ constexpr PopUp statistics{"staticinfo", "cg0"}, skills{"Panelsckill", "cg5"}, o
 
 const Names homeScreen{"RewardButton", "Option", "Selectheros", "Texnik", "Ferstmenu", "Firstbutton"};
 const Names aroundArsenal{"Elseselectguns", "BackPlayers", "Selectheros", "Texnik"};
-const Names aroundCoinPacks{"Monetsz", "Option", "Firstbutton", "Elseselectguns", "Selectheros", "Texnik"};
+// The coin bonus clears the main screen, and leaves none of its buttons standing alone beside the pop-up.
+const Names aroundCoinPacks{"Monetsz",     "Option", "Firstbutton", "Elseselectguns",
+                            "Selectheros", "Texnik", "RewardButton"};
 const Names rubyHelp{"Vopsorrubin", "TextVoprosRubin"};
-const Names matchHelp{"Vopsorpvp", "TextVoprosPVP"};
+const Names matchHelp{"Vopsorpvp", "TextVoprosPVP", "TextWardrobe"};
 const Names storyPages = numbered("MissionPanel", 1, 4);
 const Names skillLabels{"TexUpdaterocket", "TexUpdatemedkit", "TextUpdateShield", "TexUpdateMina", "TexUpdateNapalm"};
 
@@ -50,7 +52,10 @@ StepTable largeScreens() {
         {handler("MenuPack"), {transition("Create6")}},
         {"Create6", {show("PlayersSelect", "BackPlayers"), leaveHome, clearOverlay}},
         {handler("MenuPack2"), {transition("Create606")}},
-        {"Create606", {show(matchHelp, "PlayersSelect2", "BackPlayers"), leaveHome, clearOverlay}},
+        // The wardrobe's question mark tells of the wardrobe, not of the match.
+        {"Create606",
+         {show("Vopsorpvp", "TextWardrobe", "PlayersSelect2", "BackPlayers"), hide("TextVoprosPVP"), leaveHome,
+          clearOverlay}},
         {handler("Gold0"), {transition("Create4")}},
         {"Create4", {show("BackPlayers"), hide("PlayersSelect"), clearOverlay}},
         {handler("Ammo0"), {transition("Create8")}},
@@ -228,11 +233,13 @@ public:
 
 private:
     /// The second hero is the reward for following a link. A game published with no page of its own gives it anyway.
+    /// The card shows the hero as owned at once: a tap that seems to do nothing is tapped again, and would land on the
+    /// upgrade button that takes the link's place.
     void urlOpen(const std::string& url) {
         if (!url.empty())
             world().get<Links>().open(url);
         world().get<Prefs>().set(saved::heroes[1].owned);
-        scheduleStep(3, "Revard");
+        runStep("Revard");
     }
 };
 

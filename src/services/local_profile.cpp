@@ -4,25 +4,40 @@
 #include "services/wall_clock.hpp"
 
 #include <algorithm>
+#include <charconv>
 #include <limits>
 
 namespace cinder {
 namespace {
 
 constexpr TextKey savedName{"profile.name"};
-constexpr IntKey savedBest{"profile.bestScore"};
+constexpr IntKey savedNumber{"profile.number"}, savedBest{"profile.bestScore"};
+constexpr std::string_view oldStandIn = "Soldier ";
 
 } // namespace
 
 std::string LocalProfile::profileName() const {
     Prefs& prefs = world.get<Prefs>();
-    if (prefs.get(savedName).empty()) {
-        // From the time, so as to leave the game's random numbers alone.
-        const auto seconds = std::chrono::system_clock::to_time_t(world.get<WallClock>().now());
-        prefs.set(savedName, fmt::format("Soldier {}", 1000 + std::abs(seconds) % 9000));
+    std::string old = prefs.get(savedName);
+    if (!old.empty() && !old.starts_with(oldStandIn))
+        return old;
+    if (!prefs.has(savedNumber)) {
+        // A save from before the stand-in's name was translated holds it whole, and keeps its number.
+        int number = 0;
+        if (old.starts_with(oldStandIn)) {
+            const char* digits = old.data() + oldStandIn.size();
+            std::from_chars(digits, old.data() + old.size(), number);
+        }
+        if (number <= 0) {
+            // From the time, so as to leave the game's random numbers alone.
+            const auto seconds = std::chrono::system_clock::to_time_t(world.get<WallClock>().now());
+            number = static_cast<int>(1000 + std::abs(seconds) % 9000);
+        }
+        prefs.set(savedNumber, number);
         prefs.save();
     }
-    return prefs.get(savedName);
+    const int number = prefs.get(savedNumber);
+    return nameFor ? nameFor(number) : fmt::format("{}{}", oldStandIn, number);
 }
 
 void LocalProfile::authenticate(Component& asker, Answer answer) {

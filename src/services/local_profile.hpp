@@ -3,12 +3,17 @@
 #include "engine/scene/world.hpp"
 #include "services/sign_in.hpp"
 
+#include <functional>
+
 namespace cinder {
 
 /// Signs in to a profile in the save, which is made on first use. It keeps one leaderboard, and on it the best score.
+/// The profile is a stand-in, known by a number and called by `nameFor` that number, in the language of the moment.
 class LocalProfile final : public SignIn, public System {
 public:
-    explicit LocalProfile(World& in) : world(in) {}
+    using Naming = std::function<std::string(int number)>;
+
+    explicit LocalProfile(World& in, Naming naming = {}) : world(in), nameFor(std::move(naming)) {}
 
     void activate() override { active = true; }
     void authenticate(Component& asker, Answer answer) override;
@@ -30,6 +35,7 @@ private:
     std::string profileName() const;
 
     World& world;
+    Naming nameFor;
     std::vector<Reply> replies;
     bool active = false;
     bool signedIn = false;

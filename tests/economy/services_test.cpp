@@ -57,6 +57,32 @@ TEST(Account, ARunSignsInAndCountsOnceHoweverOftenTheMenuOpens) {
     EXPECT_FALSE(stage.world.get<SignIn>().authenticated());
 }
 
+TEST(Account, TheStandInIsCalledInTheSavedLanguageAndKeepsItsNumber) {
+    struct Case {
+        int language;
+        std::string saved, called;
+    };
+    const Case cases[] = {
+        {1, "", "Soldier "},
+        {4, "", "Soldat "},
+        {4, "Soldier 1234", "Soldat 1234"}, // as a save from before held it
+        {2, "Soldier 1234", "Солдат 1234"},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.called);
+        ShopStage stage;
+        stage.prefs().set(saved::chosenLanguage, each.language);
+        stage.prefs().set(saved::leaderboardScore, 960);
+        if (!each.saved.empty())
+            stage.prefs().set(TextKey{"profile.name"}, each.saved);
+        stage.loadMenu();
+        stage.openMenu();
+        stage.go("Records");
+        EXPECT_THAT(stage.text("Rank 6/Name"), testing::StartsWith(each.called));
+        EXPECT_THAT(stage.text("Rank 6/Name"), testing::MatchesRegex(".* [0-9]{4}"));
+    }
+}
+
 TEST(Account, TheRatingIsAskedForOnceAfterSeveralStarts) {
     const ScratchSave save;
     std::vector<int> askedOn;

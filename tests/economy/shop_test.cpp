@@ -23,7 +23,10 @@ TEST(Shop, EveryButtonChargesThePriceThatItShowsFromItsGateOn) {
         int gate = price;
         if (const Object* notice = button->object().findBelow("Gate")) {
             gate = gates.at(button->object().parent()->parent()->name());
-            EXPECT_THAT(notice->findBelow("USA")->get<Text>().text(), testing::HasSubstr(std::to_string(gate)));
+            // Both, so that the gate does not read as a second, wrong price.
+            EXPECT_THAT(
+                notice->findBelow("USA")->get<Text>().text(),
+                testing::AllOf(testing::HasSubstr(std::to_string(gate)), testing::HasSubstr(std::to_string(price))));
         }
 
         stage.give(gate - 1, gate - 1);

@@ -67,12 +67,17 @@ TEST(Choices, NonsenseInTheSaveLeavesTheMenuUsable) {
     EXPECT_TRUE(stage.shows("PanelStory/USA"));
 }
 
-TEST(Choices, TheInvitationGoesToTheClipboard) {
+TEST(Choices, TheInvitationGoesToTheClipboardInTheChosenLanguage) {
     MenuStage stage;
     stage.openMenu();
     stage.go("Option");
+    const std::string& copied = static_cast<StandInClipboard&>(stage.world.get<Clipboard>()).text;
     stage.go("Podoption/Copy");
-    EXPECT_THAT(static_cast<StandInClipboard&>(stage.world.get<Clipboard>()).text, StartsWith("Cinderfront"));
+    EXPECT_THAT(copied, StartsWith("Cinderfront, a side-view"));
+    stage.go("Languages/German");
+    stage.go("Podoption/Copy");
+    EXPECT_THAT(copied, StartsWith("Cinderfront, Seiten"));
+    EXPECT_TRUE(stage.shows("Invitation/German"));
 }
 
 TEST(Journey, AnOfflinePlayersChoicesReachTheMissionAndOutliveARestart) {

@@ -1,4 +1,5 @@
 #include "engine/audio/audio.hpp"
+#include "engine/render/sprite.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/rect.hpp"
 #include "engine/ui/text.hpp"
@@ -7,6 +8,7 @@
 #include "support/site.hpp"
 #include "support/times.hpp"
 
+#include <set>
 #include <thread>
 
 namespace cinder::frontend {
@@ -113,6 +115,37 @@ TEST(Launch, ALoadingScreenCountsUpToAHundred) {
     }
     EXPECT_EQ(percent, "100%");
     EXPECT_FLOAT_EQ(fill, 1);
+}
+
+TEST(Launch, TheChosenHeroRunsOnTheLoadingScreen) {
+    std::set<std::string> hats;
+    for (const int hero : {1, 4, 18}) {
+        MenuStage stage;
+        stage.prefs().set(saved::chosenHero, hero);
+        stage.load(R"(require("prefabs.menus.loading").screen { active = true })");
+        stage.frames(1);
+        hats.emplace(stage.get<Sprite>("Runner/Figure/Hips/Torso/Neck/Head/Headgear").picture.name());
+    }
+    EXPECT_EQ(hats.size(), 3u) << "Ash, Max and Robert have hats of their own";
+}
+
+TEST(Launch, TheBarOfALoadingScreenShowsWhatItsLabelSays) {
+    MenuStage stage;
+    stage.load(R"(require("prefabs.menus.loading").screen { scene = 0, active = true })");
+    float before = 0;
+    while (stage.scene() != "Logo" && stage.world.clock.time < 5) {
+        float shown = stage.get<Image>("Progress").fill();
+        for (const auto& part : stage["Track"].children())
+            if (part->shown() && part->find<Image>())
+                shown = std::max(shown, part->scale().x * part->get<Image>().fill());
+        const std::string percent = stage.get<Text>("Percent").text();
+        if (!percent.empty() || shown > 0) {
+            ASSERT_EQ(percent, fmt::format("{}%", std::lround(shown * 100))) << "at " << stage.world.clock.time << " s";
+        }
+        EXPECT_GE(shown, before);
+        before = shown;
+        stage.frames(1);
+    }
 }
 
 TEST(Launch, TheMenuIsSilentAndOutOfReachForSevenSeconds) {

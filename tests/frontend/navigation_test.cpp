@@ -2,6 +2,8 @@
 #include "engine/audio/sound_source.hpp"
 #include "engine/render/screen.hpp"
 #include "engine/ui/button.hpp"
+#include "engine/ui/canvas.hpp"
+#include "engine/ui/rect.hpp"
 #include "frontend/menu_stage.hpp"
 #include "services/stand_ins.hpp"
 #include "support/times.hpp"
@@ -41,6 +43,18 @@ const std::vector<std::vector<std::string>> routes{
 void follow(MenuStage& stage, std::string tap) {
     const bool slow = tap.ends_with('!');
     stage.go(slow ? tap.substr(0, tap.size() - 1) : tap, slow ? MenuStage::transition : MenuStage::popUp);
+}
+
+/// Goes along `route` to what is to be tapped there. The HQ's level list makes its own buttons, so its third is taken.
+Object& reach(MenuStage& stage, const std::vector<std::string>& route, const std::string& tap) {
+    for (const std::string& step : route)
+        follow(stage, step);
+    return tap == "Level list/Level" ? *stage["Level list"].children()[2] : stage[tap];
+}
+
+void retrace(MenuStage& stage, const std::vector<std::string>& route) {
+    for (std::size_t depth = 0; depth < route.size(); ++depth)
+        stage.back();
 }
 
 /// The screens and pop-ups that can be seen.
@@ -112,17 +126,17 @@ TEST(Menu, ScreensSwapBehindTheOverlayAndPopUpsComeInBehindTheVeil) {
     EXPECT_EQ(stage["Paneloption"].scale().x, 0);
 }
 
-TEST(Menu, TheLinkUnlocksTheSecondHeroAfterThreeSeconds) {
+TEST(Menu, TheLinkUnlocksTheSecondHeroAtOnce) {
     MenuStage stage;
     stage.openMenu();
     stage.go("Selectheros", MenuStage::transition);
-    stage.go("Hero2/Hint", 2.8);
+    stage.tap("Hero2/Hint");
+    stage.frames(1);
     EXPECT_THAT(static_cast<StandInLinks&>(stage.world.get<Links>()).opened, IsEmpty())
         << "the game comes with no page of its own, and gives the hero all the same";
     EXPECT_TRUE(stage.prefs().isSet(saved::heroes[1].owned));
-    EXPECT_FALSE(stage.canTap("Hero2/Player2"));
-    stage.run(0.4);
     EXPECT_TRUE(stage.canTap("Hero2/Player2"));
+    EXPECT_FALSE(stage.shows("Hero2/Hint"));
 }
 
 TEST(Menu, TheLastSixHeroesCannotEnterTheStory) {
@@ -194,36 +208,96 @@ TEST(Missions, BothListsOfTheStoryLockTheSameMissionsAlike) {
 TEST(Missions, TapsOnWhatCannotBeHadAreAnswered) {
     struct Case {
         std::vector<std::string> route;
-        std::string tap, note;
+        std::string tap, note, sound = "ui/refuse";
     };
     const Case cases[] = {
         {{"Arsenal", "Oneguns"}, "byDesertEagle", "Short of coins"},
         {{"Selectheros!"}, "Hero3/Locked", "Short of rubies"},
         {{"Play", "PanelStory!", "Chapter1"}, "MissionPanel1/Mission3", "Mission locked"},
         {{"Headquarters"}, "Level list/Level", "Mission locked"},
+        {{"Play", "Survival!"}, "Location2", "Opens after mission 10"},
+        {{"Play", "Survival!"}, "Location3", "Opens after mission 20"},
+        {{"Arsenal", "Twoguns"}, "Card Mp5/Padlock", "Not bought"},
+        {{"Wardrobe!"}, "Hats/Slot", "Hats on show", "ui/tap"},
+        {{"Play", "Arena!"}, "Ways in/Row/Postcard", "Map by lot", "ui/tap"},
     };
     MenuStage stage;
     stage.prefs().set(saved::rubies, 360); // Above the price of hero 3, and below its gate.
     stage.openMenu();
     for (const Case& each : cases) {
         SCOPED_TRACE(each.tap);
-        for (const std::string& tap : each.route)
-            follow(stage, tap);
-        Object* target = &stage[each.tap];
-        if (each.tap == "Level list/Level")
-            target = stage["Level list"].children()[2].get();
-        const std::size_t refusals = stage.timesOf("sound", "", "ui/refuse").size();
-        stage.hands.tap(*target);
+        Object& target = reach(stage, each.route, each.tap);
+        const std::size_t answers = stage.timesOf("sound", "", each.sound).size();
+        stage.hands.tap(target);
         stage.frames(1);
-        EXPECT_EQ(stage.timesOf("sound", "", "ui/refuse").size(), refusals + 1);
+        EXPECT_EQ(stage.timesOf("sound", "", each.sound).size(), answers + 1);
         EXPECT_TRUE(stage.shows(each.note));
         stage.run(2);
         EXPECT_FALSE(stage.shows(each.note));
         EXPECT_EQ(stage.scene(), "MainMenu");
         EXPECT_EQ(stage.prefs().get(saved::rubies), 360);
-        for (std::size_t depth = 0; depth < each.route.size(); ++depth)
-            stage.back();
+        retrace(stage, each.route);
     }
+}
+
+TEST(Missions, ANoteLeavesTheTitlesOfWhatItRefusesInView) {
+    struct Case {
+        std::vector<std::string> route;
+        std::string tap, note;
+        std::vector<std::string> titles;
+    };
+    const Case cases[] = {
+        {{"Shop!"}, "BGold2", "Short of rubies", {"Pack 1/Label", "Pack 2/Label", "Pack 3/Label", "Shopgold/Heading"}},
+        {{"Monetsz"}, "monetsx", "Short of rubies", {"Scrollmonets/Title"}},
+        {{"Headquarters"}, "Level list/Level", "Mission locked", {"staticinfo/Title", "Page1/Tab"}},
+        {{"Selectheros!"}, "Hero3/Locked", "Short of rubies", {"Hero3/Label", "Hero1/Label"}},
+    };
+    MenuStage stage;
+    stage.openMenu();
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.tap);
+        stage.hands.tap(reach(stage, each.route, each.tap));
+        stage.frames(1);
+        Object& note = stage.hands.shown(each.note);
+        const Box said = ontoScreen(note)(Rect::of(note));
+        for (const std::string& title : each.titles) {
+            Object& covered = stage.hands.shown(title);
+            const Box box = ontoScreen(covered)(Rect::of(covered));
+            EXPECT_TRUE(said.max.x <= box.min.x || box.max.x <= said.min.x || said.max.y <= box.min.y ||
+                        box.max.y <= said.min.y)
+                << title;
+        }
+        stage.run(2);
+        retrace(stage, each.route);
+    }
+}
+
+TEST(Menu, TheCoinBonusClearsTheWholeMainScreenAndBringsItBack) {
+    MenuStage stage;
+    stage.openMenu();
+    const char* mainScreen[] = {"RewardButton", "Option", "Selectheros", "Texnik", "Firstbutton", "Monetsz"};
+    stage.go("Monetsz");
+    for (const char* name : mainScreen)
+        EXPECT_FALSE(stage.shows(name)) << name;
+    stage.go("Scrollmonets/Close");
+    for (const char* name : mainScreen)
+        EXPECT_TRUE(stage.shows(name)) << name;
+}
+
+TEST(Menu, EachQuestionMarkTellsOfItsOwnScreen) {
+    MenuStage stage;
+    stage.openMenu();
+    for (const char* tap : {"Wardrobe!", "Vopsorpvp!"})
+        follow(stage, tap);
+    EXPECT_TRUE(stage.shows("TextWardrobe"));
+    EXPECT_FALSE(stage.shows("TextVoprosPVP"));
+    follow(stage, "Panelvoprospvp/Close");
+    stage.back();
+    stage.run(MenuStage::transition);
+    for (const char* tap : {"Play", "Arena!", "Rules!"})
+        follow(stage, tap);
+    EXPECT_TRUE(stage.shows("TextVoprosPVP"));
+    EXPECT_FALSE(stage.shows("TextWardrobe"));
 }
 
 TEST(Missions, AButtonStartsItsOwnMissionOnly) {

@@ -79,6 +79,9 @@ TEST(KitChecks, ADeadEndIsAnErrorAtLoad) {
         {"kit.combat_zone { at = 30, key = foes.pillbox(60) }", "cannot be destroyed"},
         {"kit.combat_zone { at = 30, key = foes.guard() }, kit.cover(80)", "is stopped at"},
         {"kit.barrel { at = 30, hight = 2 }", "no option 'hight'"},
+        {"number = 39", "the story has missions 1 to 38, and `number = 39` is none of them"},
+        {"number = 0", "`number = 0` is none of them"},
+        {"number = 38", ""},
     };
     for (const auto& [page, message] : cases) {
         std::string error;

@@ -143,6 +143,54 @@ TEST_F(Display, TheBarsOfFightersWhoStandTogetherStackUp) {
     EXPECT_GT(right, venue[ann].world.get<Screen>().size.x - 40);
 }
 
+TEST_F(Display, ABarHighInTheViewGoesBelowTheClockAndTheBoard) {
+    play();
+    World& seen = venue[ann].world;
+    const Box view = Camera::main(seen)->visible();
+    const std::pair<float, std::string> cases[] = {{0.5f, "Clock"}, {0.06f, "Leaderboard"}};
+    for (const auto& [across, board] : cases) {
+        SCOPED_TRACE(board);
+        // Where its name would ride at the height of the boards.
+        venue[cat].own().teleport({view.min.x + across * view.size().x, view.max.y - 0.24f * view.size().y});
+        venue.run(0.05);
+        const Object& name = *barOf(ann, "Cat").findBelow("Name");
+        const Box said = Box::around(centreOnScreen(name), {name.get<Text>().widthOf(U"Cat"), 20});
+        const Object& covered = venue[ann][board];
+        const Box kept = ontoScreen(covered)(Rect::of(covered));
+        EXPECT_FALSE(said.min.x < kept.max.x && kept.min.x < said.max.x && said.min.y < kept.max.y &&
+                     kept.min.y < said.max.y);
+        EXPECT_LT(said.max.y, kept.min.y) << "it goes below";
+        EXPECT_GT(said.min.y, 0);
+    }
+}
+
+TEST_F(Display, DamageNumbersInQuickSuccessionAreNeverReadAsOne) {
+    play();
+    World& seen = venue[ann].world;
+    for (const int damage : {40, 10, 12, 7}) {
+        venue[ann].fighter(bob).applyDamage(ann, damage, false);
+        venue.run(0.06);
+    }
+    for (int frame = 0; frame < 30; ++frame) {
+        std::vector<Box> numbers;
+        for (Text* text : seen.root().findAllWithin<Text>())
+            if (text->object().name() == "Damage" && text->object().shown()) {
+                // Its digits, 30 high, rather than its rectangle.
+                const Vec2 scale = ontoScreen(text->object()).scale();
+                numbers.push_back(Box::around(centreOnScreen(text->object()),
+                                              Vec2{text->widthOf(fromUtf8(text->text())), 24} * scale));
+            }
+        for (std::size_t i = 0; i < numbers.size(); ++i)
+            for (std::size_t j = i + 1; j < numbers.size(); ++j) {
+                const Box& a = numbers[i];
+                const Box& b = numbers[j];
+                ASSERT_FALSE(a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y)
+                    << "frame " << frame;
+            }
+        venue.run(1.0 / 60);
+    }
+}
+
 TEST_F(Display, TheKillFeedStaysOnTheScreenAsItsLinesComeIn) {
     play();
     Guest& own = venue[cat];

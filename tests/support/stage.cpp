@@ -1,6 +1,7 @@
 #include "support/stage.hpp"
 
 #include "app/all_kinds.hpp"
+#include "app/setup.hpp"
 #include "engine/scene/scenes.hpp"
 #include "engine/ui/text.hpp"
 #include "services/house_adverts.hpp"
@@ -22,7 +23,7 @@ Stage::Stage(const std::function<void(Kinds&)>& addKinds, std::uint64_t seed, st
     world.provide<Clipboard>(std::make_unique<StandInClipboard>());
     world.provide<WallClock>(std::make_unique<StandInWallClock>());
     world.provide<Adverts>(std::make_unique<HouseAdverts>(world));
-    world.provide<SignIn>(std::make_unique<LocalProfile>(world));
+    world.provide<SignIn>(std::make_unique<LocalProfile>(world, standInNames(world)));
     world.log.redirect([this](Log::Level level, std::string_view line) {
         if (level == Log::Level::error)
             errors.emplace_back(line);

@@ -50,6 +50,9 @@ return function(page)
   if level.driven then check_road(level) else level.route:check(level.start, level.goal) end
 
   local number = page.number
+  level:expect(math.type(number) == "integer" and number >= 1 and number <= last_mission,
+    "the story has missions 1 to %d, and `number = %s` is none of them: it names the mission's scene, its chapter and "
+      .. "the mission after it", last_mission, tostring(number))
   local first = number - (number - 1) % chapter_length
   local goes_on = number < last_mission and not level.last_of_its_kind
   local options = parts.merge(world.player(level, page), { free_camera = page.free_camera })

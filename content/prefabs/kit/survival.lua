@@ -119,6 +119,9 @@ return function(given)
   local function title(number) return text.format(words.survival, page.location, number) end
   local function scene(number) return ("Survival%d_%d"):format(page.location, number) end
   local number, last = page.number, missions_at[page.location]
+  level:expect(math.type(number) == "integer" and number >= 1 and number <= last,
+    "location %d has survival missions 1 to %d, and `number = %s` is none of them", page.location, last,
+    tostring(number))
   return { objects = {
     world.finish(level, page, objects),
     player.survivor(parts.merge(world.player(level, page), { limits = { camera_margin, length - camera_margin } })),

@@ -47,6 +47,10 @@ end
 
 --- A pip for each mission of the chapter or location, with those up to this one ticked off.
 local function campaign(mission)
+  if not (mission.first <= mission.number and mission.number <= mission.last) then
+    error(("the win panel ticks off mission %s, which is not among the missions %d to %d of its chapter or location")
+      :format(mission.number, mission.first, mission.last), 0)
+  end
   local pips = { name = "Campaign", at = { 0, -122 }, spacing = 8, components = { { "Group" } } }
   for number = mission.first, mission.last do
     local function face(name, tone, mark)

@@ -55,14 +55,17 @@ end
 effect("PortalEnter", 2, 0.6, passage "arena/portal")
 effect("PortalExit", 2, 0.6, passage "arena/portal")
 
+local rise_from = 1.2
 local rise = { length = 0.7, events = { { 0.69, "done" } }, tracks = {
-  Number = { y = { { 0, 1.2 }, { 0.7, 3.6, "out" } }, scale = { { 0, 1.5 }, { 0.12, 1, "out" } } },
+  Number = { y = { { 0, rise_from }, { 0.7, 3.6, "out" } }, scale = { { 0, 1.5 }, { 0.12, 1, "out" } } },
   Damage = { alpha = { { 0, 1 }, { 0.45, 1 }, { 0.69, 0 } } },
 } }
 
 pool("DamagePopup", 10, {
   components = {
-    { "DamagePopup", damageText = ref "Damage", randomPos = { 1.1, 0.5 } },
+    -- A number of three digits takes some 2.2 units by 1.2.
+    { "DamagePopup", damageText = ref "Damage", randomPos = { 1.1, 0.5 }, rising = ref "Number", startHeight = rise_from,
+      room = { 2.4, 1.3 } },
     { "Animator", clip = rise, events = { done = { { call = "Disable" } } } },
   },
   children = { { name = "Number", children = { {

@@ -23,7 +23,7 @@ function cards.button(choice, o)
       { "Rect", anchor = { 0.5, 1 }, pivot = { 0.5, 1 }, size = { cards.width, window_height } }, choice,
       { "Button", enabled = not o.locked, sound = o.sound,
         onPress = { o.before or false, { call = "Select", kind = choice[1] }, o.after or false } },
-      { "Refusal", sound = "ui/refuse" }, -- A locked card answers too; its foot says what opens it.
+      { "Refusal", sound = "ui/refuse", note = "Not bought" }, -- A locked card answers too; its foot has the price.
       o.components or false,
     },
   }
@@ -34,7 +34,7 @@ end
 function cards.padlock()
   return w.image {
     name = "Padlock", colour = "#0d0a1230", anchor = "top", pivot = "bottom", at = { 0, 10 },
-    size = { cards.width - 24, window_height - 64 }, components = { { "Refusal", sound = "ui/refuse" } },
+    size = { cards.width - 24, window_height - 64 }, components = { { "Refusal", sound = "ui/refuse", note = "Not bought" } },
     w.icon { icon = "lock", size = 54, anchor = "top_right", at = { -4, -6 } },
   }
 end

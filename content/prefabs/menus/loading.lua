@@ -4,7 +4,7 @@ local brand = require "prefabs.menus.brand"
 local figure = require "prefabs.figure"
 local motion = require "prefabs.menus.motion"
 local paints = require "prefabs.themes.paints"
-local roster = require "prefabs.heroes.roster"
+local outfits = require "prefabs.heroes.outfits"
 local themes = require "prefabs.themes"
 local w = require "prefabs.widgets"
 local words = require "text.launch"
@@ -20,13 +20,17 @@ local function strip(picture, recolour, speed, y)
   } } }
 end
 
+-- The chosen hero runs.
 local function runner()
   local hour = themes.old_town.burning.hour
   local function hazed(share) return paints.recolour(hour, { shadow = 0.95, haze = share }) end
+  local hero = { name = "Runner", children = {
+    figure.build(outfits.mannequin, { holds = arsenal.Scar, clip = figure.clips.run, scale = 1.25 }),
+  } }
   return w.box {
     name = "Run", anchor = "bottom", at = { 0, ground_line }, size = { 0, 0 },
     strip("world/ranges/mesas", hazed(0.22), 1, -50), strip("world/ranges/dunes", hazed(0), 4, -38),
-    figure.build(roster[1].look, { holds = arsenal.Scar, clip = figure.clips.run, scale = 1.25 }),
+    hero, outfits.loader(ref(hero)),
   }
 end
 
@@ -50,8 +54,8 @@ function loading.subtitle(text, active)
   }
 end
 
---- The bar, with the `Progress` and the `Percent` for a loader. Until that has something to say, the bar creeps along
---- for `wait` seconds.
+--- The bar, with the `Progress` and the `Percent` for a loader. Given a `wait` in seconds, a loader that says nothing
+--- till then, the bar creeps along meanwhile.
 function loading.bar(caption, wait)
   local function fill(name, fields, components)
     return w.box {
@@ -61,7 +65,7 @@ function loading.bar(caption, wait)
   end
   return w.box {
     name = "Track", anchor = "bottom", at = { 0, 78 }, size = { 720, 28 }, components = { w.frame("track") },
-    fill("Creep", nil, motion.once { scaleX = { { 0, 0.02 }, { wait, 0.88, "linear" } } }),
+    wait and fill("Creep", nil, motion.once { scaleX = { { 0, 0.02 }, { wait, 0.88, "linear" } } }) or false,
     fill("Progress", { fill = 0 }),
     w.label { text = caption, align = "left", anchor = "top_left", at = { 4, 42 }, size = { 560, 40 } },
     w.label { name = "Percent", align = "right", anchor = "top_right", at = { -4, 42 }, size = { 140, 40 } },
@@ -73,7 +77,7 @@ function loading.picture()
   return {
     brand.night(), runner(),
     w.image { name = "Ground", colour = "#14101c", anchor = "bottom", stretch = "x", size = ground_line },
-    loading.bar(words.loading, 3),
+    loading.bar(words.loading),
   }
 end
 

@@ -78,7 +78,7 @@ local function card(place, name, handler, prize)
   local locked = place.opens_after ~= nil
   return places.card(place, {
     name = name, title = place.title, note = text.format(words.missions_from_to, place.first, place.last),
-    locked = locked, on_press = screen.go(handler),
+    locked = locked, refused = locked and places.gate_note(place.opens_after) or nil, on_press = screen.go(handler),
     w.box { name = "Prize", anchor = "top", at = { 0, -20 }, size = { 260, 44 }, offers.prize(prize) },
     locked and places.cover("Cover", text.format(words.win_mission, place.opens_after)),
   })

@@ -22,7 +22,7 @@ local fields = [[
   TexUpdateDesertEagle TexUpdateRemington TexUpdateBenelly TexUpdateScorpioci
   TexUpdateMP5 TexUpdateASVAL TexUpdateAKMS TexUpdateSCAR TexUpdateM4a1 TexUpdateAK47
   Shopgold Vopsorrubin TextVoprosRubin Panelvoprosrubin Scrollmonets Monetsxtext
-  ScrollPVPLevel PlayersSelect2 Vopsorpvp TextVoprosPVP Panelvoprospvp ScrollselectCustomGames onemenu twomenu tremenu
+  ScrollPVPLevel PlayersSelect2 Vopsorpvp TextVoprosPVP TextWardrobe Panelvoprospvp ScrollselectCustomGames onemenu twomenu tremenu
 ]]
 for field in fields:gmatch("%w+") do navigation[field] = ref(field) end
 

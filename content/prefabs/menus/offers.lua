@@ -22,7 +22,9 @@ local function buy_button(ware, name)
     name = "Foot", size = { cards.width, cards.foot }, at = { 0, -slot[2] }, cards.padlock(),
     gate and w.plate { name = "Gate", anchor = "top", pivot = "bottom", at = { 0, 46 }, size = { 212, 52 },
       w.label {
-        text = text.format(ware.price.icon == "ruby" and words.needs_rubies or words.needs_coins, gate), font = 19,
+        text = text.format(ware.price.icon == "ruby" and words.needs_rubies or words.needs_coins, ware.price.amount,
+          gate),
+        font = 19,
         colour = "gold", wrap = true, margin = { 8, 4 },
       } } or false,
   } })

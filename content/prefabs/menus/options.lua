@@ -34,9 +34,19 @@ local function languages()
   return w.row { name = "Languages", at = { 0, 170 }, spacing = 14, components = { loader }, children = buttons }
 end
 
--- What a player copies to a friend: what the game is, and its page once it has one.
-local invitation = "Cinderfront, a side-view shooter: 78 missions, 18 heroes"
-if links.home_page ~= "" then invitation = invitation .. " " .. links.home_page end
+-- What a player copies to a friend, in each language: what the game is, and its page once it has one. The saved
+-- language's field is shown, and the copy button copies the one that is shown.
+local function invitation(o)
+  local fields, languages = {}, {}
+  for i, language in ipairs(text.languages) do
+    local says = words.invitation[i]
+    if links.home_page ~= "" then says = says .. " " .. links.home_page end
+    fields[i] = w.field { name = language, active = i == 1, text = says, font = 26, stretch = true }
+    languages[i] = ref(fields[i])
+  end
+  o.components, o.children = { { "Loadlanguage", languages = languages } }, fields
+  return w.box(o)
+end
 
 local function sharing()
   local done = w.label {
@@ -49,10 +59,7 @@ local function sharing()
       name = "Tell a friend", text = words.tell_friend, font = 24, align = "left", anchor = "top_left",
       size = { 500, 36 },
     },
-    w.field {
-      name = "Invitation", text = invitation, font = 26, anchor = "bottom_left",
-      size = { 786, 76 },
-    },
+    invitation { name = "Invitation", anchor = "bottom_left", size = { 786, 76 } },
     w.icon_button {
       name = "Copy", icon = "copy", anchor = "bottom_right", components = { { "Copytexts", copy = ref "Invitation" } },
       on_press = { { call = "CopyToClipboard" }, { hide = ref(done) }, { show = ref(done) } },

@@ -70,12 +70,16 @@ function places.view(of, o)
 end
 
 --- A tall card that can be pressed, with a view of the place, a `title` and a `note`. Options: name, locked (its
---- Button starts off), handler calls in `on_press`, `figures` to stand in the view. Its items lie on top.
+--- Button starts off), handler calls in `on_press`, `refused` (the note that a tap says while it is locked),
+--- `figures` to stand in the view. Its items lie on top.
 function places.card(of, o)
   local size = o.size or { 300, 420 }
   local view = { width = size[1] - 24, scale = 0.56, count = 3, ground = 30, landmark = not o.figures, o.figures }
   return w.card {
-    name = o.name, size = size, components = { { "Button", enabled = not o.locked, onPress = o.on_press } },
+    name = o.name, size = size, components = {
+      { "Button", enabled = not o.locked, onPress = o.on_press },
+      { "Refusal", sound = "ui/refuse", note = o.refused },
+    },
     w.box {
       name = "View", anchor = "top", at = { 0, -12 }, size = { size[1] - 24, size[2] - 130 }, places.view(of, view),
     },
@@ -87,6 +91,9 @@ function places.card(of, o)
     children = { table.unpack(o) },
   }
 end
+
+--- The name of the note that a card locked until story mission `number` is won shows when it is tapped.
+function places.gate_note(number) return "Opens after mission " .. number end
 
 --- Lies over a card that is locked, and says why.
 function places.cover(name, reason, active)

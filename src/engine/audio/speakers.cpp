@@ -9,12 +9,42 @@
 
 #include <array>
 #include <cmath>
+#include <cstdio>
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace cinder {
 namespace {
 
 using Device = std::unique_ptr<ALCdevice, decltype(&alcCloseDevice)>;
 using Context = std::unique_ptr<ALCcontext, decltype(&alcDestroyContext)>;
+
+/// While it lives, what is written to the error stream is thrown away. The sound library, and the system's below it,
+/// tell of a missing device in some ten lines there; the game says so itself, once.
+class QuietErrors {
+public:
+    QuietErrors() {
+        std::fflush(stderr);
+        saved = ::dup(STDERR_FILENO);
+        const int nowhere = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
+        if (saved >= 0 && nowhere >= 0)
+            ::dup2(nowhere, STDERR_FILENO);
+        if (nowhere >= 0)
+            ::close(nowhere);
+    }
+    ~QuietErrors() {
+        std::fflush(stderr);
+        if (saved >= 0) {
+            ::dup2(saved, STDERR_FILENO);
+            ::close(saved);
+        }
+    }
+    QuietErrors(const QuietErrors&) = delete;
+    QuietErrors& operator=(const QuietErrors&) = delete;
+
+private:
+    int saved = -1;
+};
 
 /// Music goes straight to the two speakers, while an effect is shared between them and would come out this much weaker.
 constexpr float monoBoost = 1.6f;
@@ -91,8 +121,14 @@ private:
 std::unique_ptr<Speakers> openSpeakers(World& world) {
     // The limiter keeps a crowd of blasts from clipping.
     constexpr ALCint settings[] = {ALC_OUTPUT_LIMITER_SOFT, ALC_TRUE, ALC_HRTF_SOFT, ALC_FALSE, 0};
-    Device device{alcOpenDevice(nullptr), alcCloseDevice};
-    Context context{device ? alcCreateContext(device.get(), settings) : nullptr, alcDestroyContext};
+    Device device{nullptr, alcCloseDevice};
+    Context context{nullptr, alcDestroyContext};
+    {
+        const QuietErrors quiet;
+        device.reset(alcOpenDevice(nullptr));
+        if (device)
+            context.reset(alcCreateContext(device.get(), settings));
+    }
     if (!context) {
         world.log.info("There is no sound device, so the game is silent");
         return nullptr;

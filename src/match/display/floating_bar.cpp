@@ -26,8 +26,9 @@ void FloatingBar::describe(Kind<FloatingBar>& kind) {
         .field("shieldBarObj", &FloatingBar::shieldBarObj);
 }
 
-void FloatingBar::follow(PlayerController& fighter, bool showEnemyHealth) {
+void FloatingBar::follow(PlayerController& fighter, bool showEnemyHealth, std::vector<Ref<Object>> keepClear) {
     owner = fighter;
+    keepClearOf = std::move(keepClear);
     playerNameText->setText(escapeMarkup(fighter.playerInstance->playerName));
     nameWidth = playerNameText->widthOf(fromUtf8(fighter.playerInstance->playerName));
     playerNameText->colour = fighter.isPlayerOurs() ? nameTextColorOwner : Colour{};
@@ -44,6 +45,21 @@ void FloatingBar::late(float) {
         object().setPosition(canvas->toScreen().inverse()(camera->toScreen(owner->seenPosition() + Vec2{0, yOffset})));
     rise();
     keepOnScreen();
+    keepClear();
+}
+
+/// A fighter high in the view would have its name over the clock or a board, which must be read whole too.
+void FloatingBar::keepClear() {
+    for (const Ref<Object>& each : keepClearOf) {
+        if (!each || !each->shown())
+            continue;
+        const Box theirs = Rect::of(*each);
+        const Vec2 at = each->position();
+        const Box covered = footprint();
+        if (covered.min.x < at.x + theirs.max.x && at.x + theirs.min.x < covered.max.x &&
+            covered.min.y < at.y + theirs.max.y && at.y + theirs.min.y < covered.max.y)
+            object().move({0, at.y + theirs.min.y - covered.max.y - spacing});
+    }
 }
 
 /// Its fighter may stand at the edge of the view, but its name is read whole.

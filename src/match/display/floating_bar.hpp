@@ -13,7 +13,8 @@ class FloatingBar : public Component {
 public:
     static void describe(Kind<FloatingBar>& kind);
 
-    void follow(PlayerController& fighter, bool showEnemyHealth);
+    /// It keeps below whatever of `keepClearOf` is shown where it would be: the clock and the boards at the top.
+    void follow(PlayerController& fighter, bool showEnemyHealth, std::vector<Ref<Object>> keepClearOf = {});
 
     void late(float) override;
 
@@ -21,6 +22,7 @@ private:
     void showState();
     void rise();
     void keepOnScreen();
+    void keepClear();
     bool live() const { return owner && !owner->isDead; }
     /// In the canvas: its name as written, and its gauges.
     Box footprint() const;
@@ -32,6 +34,7 @@ private:
     Ref<Image> hpFill, shieldFill;
     Ref<Bar> rateOfFireIndicator;
     Ref<Object> hpBarObj, shieldBarObj;
+    std::vector<Ref<Object>> keepClearOf;
     float nameWidth = 0;
 };
 

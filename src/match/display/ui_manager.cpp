@@ -37,6 +37,7 @@ void UIManager::describe(Kind<UIManager>& kind) {
     List::describe(kind, &Self::scoreboard, "scoreboardContent", "scoreboardItem");
 
     List::describe(kind, &Self::floatingBars, "floatingUIPanel", "floatingBar");
+    kind.optional("floatingBarsKeepClearOf", &Self::floatingBarsKeepClearOf);
     kind.field("hurtOverlay", &Self::hurtOverlay).field("grenadeCountText", &Self::grenadeCountText);
     kind.field("weaponHudPanel", &Self::weaponHudPanel).field("weaponIconImage", &Self::weaponIconImage);
     kind.field("weaponAmmoText", &Self::weaponAmmoText);
@@ -183,7 +184,7 @@ void UIManager::updateBoards() {
 }
 
 void UIManager::spawnFloatingBar(PlayerController& fighter) {
-    floatingBars.add<FloatingBar>().follow(fighter, gm->showEnemyHealth);
+    floatingBars.add<FloatingBar>().follow(fighter, gm->showEnemyHealth, floatingBarsKeepClearOf);
 }
 
 void UIManager::hurt() {

@@ -68,6 +68,7 @@ private:
     List scoreboard;
 
     List floatingBars;
+    std::vector<Ref<Object>> floatingBarsKeepClearOf; ///< What the bars go below rather than over.
     Ref<Image> hurtOverlay, weaponIconImage;
     Ref<Object> weaponHudPanel, deadPanel;
     Ref<Text> weaponAmmoText, grenadeCountText, respawnTimeText;

@@ -142,6 +142,17 @@ TEST_F(Sounds, AnUnknownSoundIsAMistakeInTheScene) {
         EXPECT_THAT(stage.loadError("{ components = { { 'SoundSource', sound = '" + name + "' } } }"), HasSubstr(name));
 }
 
+// In a process of its own, so that the sound library is started afresh with the machine's own device, or none.
+TEST(SoundDevice, OpeningOneWritesNothingToTheErrorStream) {
+    EXPECT_EXIT(
+        {
+            Stage stage;
+            openSpeakers(stage.world);
+            std::exit(0);
+        },
+        testing::ExitedWithCode(0), testing::IsEmpty());
+}
+
 TEST(SoundDevice, WithoutOneTheGameRunsOn) {
     setenv("ALSOFT_DRIVERS", "none", 1);
     Stage stage;

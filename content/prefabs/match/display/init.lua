@@ -51,6 +51,7 @@ return w.canvas {
     leaderboardItems = leaders,
     scoreboardObj = ref "Scoreboard", scoreboardContent = ref "Standings", scoreboardItem = boards.row,
     floatingUIPanel = ref "Floating bars", floatingBar = notices.floating_bar, hurtOverlay = ref "Hurt",
+    floatingBarsKeepClearOf = { ref "Leaderboard", ref "Clock", ref "Kill feed", ref "Menu button" },
     weaponHudPanel = ref "Arms in hand/Gun", weaponIconImage = ref "Arms in hand/Gun/Icon",
     weaponAmmoText = ref "Arms in hand/Gun/Left", grenadeCountText = ref "Arms in hand/Grenades/Left",
     deadPanel = ref "Fallen", respawnTimeText = ref "Fallen/Seconds",

@@ -52,7 +52,7 @@ local function postcards()
   local cards = {}
   for number, arena in ipairs(arenas) do
     cards[number] = w.box {
-      name = "Postcard", size = { 234, 176 },
+      name = "Postcard", size = { 234, 176 }, components = { { "Refusal", sound = "ui/tap", note = "Map by lot" } },
       w.image { picture = arena.postcard, anchor = "top", size = { 234, 130 } },
       w.label { text = arena.name, font = 25, anchor = "bottom", size = { 230, 40 } },
     }
@@ -81,7 +81,7 @@ local function ways_in()
     },
     w.icon_button {
       name = "Rules", icon = "help", anchor = "bottom_right", at = { -32, 34 }, size = 88, sound = false,
-      on_press = { { show = ref "TextVoprosPVP" }, screen.go "VoprosPVP" },
+      on_press = { { show = ref "TextVoprosPVP" }, { hide = ref "TextWardrobe" }, screen.go "VoprosPVP" },
     },
   }
 end
@@ -137,6 +137,10 @@ function hub.rules()
       name = "TextVoprosPVP", active = false, at = { 0, -16 }, spacing = 8,
       rule("trophy", words.rule_score), rule("skull", words.rule_fall), rule("bolt", words.rule_items),
       rule("controls", words.keys), rule("target", words.clicks),
+    },
+    w.column {
+      name = "TextWardrobe", active = false, at = { 0, -16 }, spacing = 8,
+      rule("person", words.wardrobe_fighter), rule("info", words.hats_on_show),
     },
   }
 end

@@ -81,7 +81,9 @@ end
 
 function picker.wardrobe()
   local slot = w.card {
-    name = "Slot", size = { 152, 132 }, components = { { "InventorySlot", iconImage = ref "Icon" } },
+    name = "Slot", size = { 152, 132 }, components = {
+      { "InventorySlot", iconImage = ref "Icon" }, { "Refusal", sound = "ui/tap", note = "Hats on show" },
+    },
     w.icon { icon = hats[1].icon, size = { 112, 92 }, at = { 0, 2 } },
   }
   return screen.page {
