@@ -33,8 +33,10 @@ public:
         autoplay::Attempt attempt{world, autoplay::Style::careful, 1};
         std::optional<autoplay::Attempt::Outcome> outcome;
         runUntil([&] { return (outcome = attempt.play()).has_value(); }, 600);
+        story = attempt.story();
         return outcome == autoplay::Attempt::Outcome::won;
     }
+    std::string story; ///< Of the last mission: where it ended, and what hurt the player.
 };
 
 void earnShopAndDie(const std::string& file) {
@@ -75,7 +77,7 @@ TEST(Campaign, IsWalkedFromTheMenuToTheEpilogueByItsButtons) {
     ASSERT_TRUE(career.startMission(1));
     constexpr int last = 38;
     for (int mission = 1; mission <= last; ++mission) {
-        ASSERT_TRUE(career.winMission()) << mission;
+        ASSERT_TRUE(career.winMission()) << "mission " << mission << ": " << career.story;
         career.run(12);
         for (const char* overlay : {"Prize/Take", "Skip advert"})
             if (career.canTap(overlay))
