@@ -132,7 +132,7 @@ constexpr auto pieceColumns = static_cast<std::size_t>(Mesh::pieceWidth);
 
 Hidden::Hidden(Vec2 screen)
     : columns(static_cast<std::size_t>(std::max(screen.x, 1.0f)), {{screen.y - 0.25f, screen.y + 1}, {}}),
-      pieces((columns.size() + pieceColumns - 1) / pieceColumns, {screen.y - 0.25f, false}) {}
+      pieces((columns.size() + pieceColumns - 1) / pieceColumns, {screen.y - 0.25f}) {}
 
 void Hidden::Column::add(float top, float bottom) {
     if (floating.overlaps(top, bottom))
@@ -144,10 +144,11 @@ void Hidden::Column::add(float top, float bottom) {
 }
 
 template <class Alone, class Whole>
-void Hidden::visit(std::size_t first, std::size_t last, Alone alone, Whole whole) const {
+void Hidden::visit(std::size_t first, std::size_t last, float at, Alone alone, Whole whole) const {
     for (std::size_t x = first; x <= last;) {
         const std::size_t piece = x / pieceColumns, end = std::min((piece + 1) * pieceColumns, columns.size()) - 1;
-        if (x == piece * pieceColumns && end <= last && !pieces[piece].floating) {
+        const Stretch& floating = pieces[piece].floating;
+        if (x == piece * pieceColumns && end <= last && (at < floating.top || at > floating.bottom)) {
             if (!whole(pieces[piece]))
                 return;
             x = end + 1;
@@ -161,10 +162,13 @@ void Hidden::visit(std::size_t first, std::size_t last, Alone alone, Whole whole
 
 void Hidden::summarise(std::size_t first, std::size_t last) {
     for (std::size_t piece = first / pieceColumns; piece <= last / pieceColumns; ++piece) {
-        Piece summary{-std::numeric_limits<float>::infinity(), false};
+        Piece summary{-std::numeric_limits<float>::infinity()};
         for (std::size_t x = piece * pieceColumns, end = std::min(x + pieceColumns, columns.size()); x < end; ++x) {
-            summary.ground = std::max(summary.ground, columns[x].ground.top);
-            summary.floating = summary.floating || !columns[x].floating.empty();
+            const Column& each = columns[x];
+            summary.ground = std::max(summary.ground, each.ground.top);
+            if (!each.floating.empty())
+                summary.floating = {std::min(summary.floating.top, each.floating.top),
+                                    std::max(summary.floating.bottom, each.floating.bottom)};
         }
         pieces[piece] = summary;
     }
@@ -175,7 +179,7 @@ float Hidden::below(const Box& box) const {
     bool hidden = true;
     const auto [first, last] = columnsUnder(box);
     visit(
-        first, last,
+        first, last, box.max.y,
         [&](const Column& each) {
             if (box.max.y <= each.floating.bottom && box.max.y > each.floating.top)
                 line = std::max(line, each.floating.top);
@@ -198,7 +202,7 @@ float Hidden::above(const Box& box) const {
     bool hidden = true;
     const auto [first, last] = columnsUnder(box);
     visit(
-        first, last,
+        first, last, box.min.y,
         [&](const Column& each) {
             if (box.min.y >= each.floating.top && box.min.y < each.floating.bottom)
                 line = std::min(line, each.floating.bottom);

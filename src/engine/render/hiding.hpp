@@ -3,6 +3,7 @@
 #include "engine/render/mesh.hpp"
 
 #include <algorithm>
+#include <limits>
 #include <span>
 #include <utility>
 #include <vector>
@@ -16,8 +17,8 @@ namespace cinder::hiding {
 /// layers that stand on it are met, and the other is the longest of the rest that has been met.
 ///
 /// It asks of each piece of the screen, `Mesh::pieceWidth` columns wide, where the lowest top of its ground is and
-/// whether anything floats over it: only the columns at a box's ends, and those of pieces where something floats,
-/// are looked at one by one.
+/// how far what floats over it reaches: only the columns at a box's ends, and those of pieces where something floats
+/// at the line asked about, are looked at one by one.
 class Hidden {
 public:
     explicit Hidden(Vec2 screen);
@@ -50,7 +51,8 @@ private:
     /// Of the columns of one piece of the screen.
     struct Piece {
         float ground = 0; ///< The lowest top of their ground.
-        bool floating = false;
+        /// From the highest top to the lowest bottom of what floats over them, if anything does.
+        Stretch floating{std::numeric_limits<float>::infinity(), -std::numeric_limits<float>::infinity()};
     };
 
     std::size_t column(float x) const {
@@ -61,9 +63,10 @@ private:
         return {column(std::floor(box.min.x - 0.5f)), column(std::ceil(box.max.x - 0.5f))};
     }
     /// Calls `alone` for each column from `first` to `last` that is to be looked at by itself, and `whole` for each
-    /// piece of them that is not, until one of them returns false.
+    /// piece of them that is not, until one of them returns false. A piece is looked at whole if nothing that floats
+    /// over it reaches the line `at`.
     template <class Alone, class Whole>
-    void visit(std::size_t first, std::size_t last, Alone alone, Whole whole) const;
+    void visit(std::size_t first, std::size_t last, float at, Alone alone, Whole whole) const;
     /// After a change to the columns from `first` to `last`.
     void summarise(std::size_t first, std::size_t last);
 
