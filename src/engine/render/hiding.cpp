@@ -143,23 +143,6 @@ void Hidden::Column::add(float top, float bottom) {
         floating = {top, bottom};
 }
 
-template <class Alone, class Whole>
-void Hidden::visit(std::size_t first, std::size_t last, float at, Alone alone, Whole whole) const {
-    for (std::size_t x = first; x <= last;) {
-        const std::size_t piece = x / pieceColumns, end = std::min((piece + 1) * pieceColumns, columns.size()) - 1;
-        const Stretch& floating = pieces[piece].floating;
-        if (x == piece * pieceColumns && end <= last && (at < floating.top || at > floating.bottom)) {
-            if (!whole(pieces[piece]))
-                return;
-            x = end + 1;
-            continue;
-        }
-        for (const std::size_t stop = std::min(end, last); x <= stop; ++x)
-            if (!alone(columns[x]))
-                return;
-    }
-}
-
 void Hidden::summarise(std::size_t first, std::size_t last) {
     for (std::size_t piece = first / pieceColumns; piece <= last / pieceColumns; ++piece) {
         Piece summary{-std::numeric_limits<float>::infinity()};
@@ -174,44 +157,36 @@ void Hidden::summarise(std::size_t first, std::size_t last) {
     }
 }
 
-float Hidden::below(const Box& box) const {
-    float line = 0;
-    bool hidden = true;
+Hidden::Lines Hidden::lines(const Box& box) const {
+    float below = 0, above = box.max.y;
+    bool hiddenBelow = true, hiddenAbove = true;
     const auto [first, last] = columnsUnder(box);
-    visit(
-        first, last, box.max.y,
-        [&](const Column& each) {
+    for (std::size_t x = first; x <= last && (hiddenBelow || hiddenAbove);) {
+        const std::size_t piece = x / pieceColumns, end = std::min((piece + 1) * pieceColumns, columns.size()) - 1;
+        const Stretch& floating = pieces[piece].floating;
+        const auto clear = [&](float line) { return line < floating.top || line > floating.bottom; };
+        if (x == piece * pieceColumns && end <= last && clear(box.min.y) && clear(box.max.y)) {
+            const float ground = pieces[piece].ground;
+            hiddenBelow = hiddenBelow && box.max.y > ground, below = std::max(below, ground);
+            hiddenAbove = hiddenAbove && box.min.y >= ground;
+            x = end + 1;
+            continue;
+        }
+        for (const std::size_t stop = std::min(end, last); x <= stop && (hiddenBelow || hiddenAbove); ++x) {
+            const Column& each = columns[x];
             if (box.max.y <= each.floating.bottom && box.max.y > each.floating.top)
-                line = std::max(line, each.floating.top);
+                below = std::max(below, each.floating.top);
             else if (box.max.y > each.ground.top)
-                line = std::max(line, each.ground.top);
+                below = std::max(below, each.ground.top);
             else
-                hidden = false;
-            return hidden;
-        },
-        [&](const Piece& each) {
-            hidden = box.max.y > each.ground;
-            line = std::max(line, each.ground);
-            return hidden;
-        });
-    return hidden ? line : box.max.y;
-}
-
-float Hidden::above(const Box& box) const {
-    float line = box.max.y;
-    bool hidden = true;
-    const auto [first, last] = columnsUnder(box);
-    visit(
-        first, last, box.min.y,
-        [&](const Column& each) {
+                hiddenBelow = false;
             if (box.min.y >= each.floating.top && box.min.y < each.floating.bottom)
-                line = std::min(line, each.floating.bottom);
+                above = std::min(above, each.floating.bottom);
             else if (box.min.y < each.ground.top)
-                hidden = false;
-            return hidden;
-        },
-        [&](const Piece& each) { return hidden = box.min.y >= each.ground; });
-    return hidden ? line : box.min.y;
+                hiddenAbove = false;
+        }
+    }
+    return {hiddenAbove ? above : box.min.y, hiddenBelow ? below : box.max.y};
 }
 
 void Hidden::cover(const Box& box) {
@@ -297,7 +272,7 @@ bool piecesOf(const Box& bounds, const Hidden& covers, std::vector<Piece>& piece
     for (float left = bounds.min.x; left < bounds.max.x;) {
         const float right = std::min(bounds.max.x, (std::floor(left / Mesh::pieceWidth) + 1) * Mesh::pieceWidth);
         const Box strip{{left, bounds.min.y}, {right, bounds.max.y}};
-        const float below = covers.below(strip), above = covers.above(strip);
+        const auto [above, below] = covers.lines(strip);
         // What is hidden from above meets what is hidden from below, or it is kept a pixel beyond both.
         const bool hidden = above >= below;
         const float top = hidden ? bounds.max.y : std::max(above - 1, bounds.min.y),

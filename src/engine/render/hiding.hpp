@@ -18,15 +18,16 @@ namespace cinder::hiding {
 ///
 /// It asks of each piece of the screen, `Mesh::pieceWidth` columns wide, where the lowest top of its ground is and
 /// how far what floats over it reaches: only the columns at a box's ends, and those of pieces where something floats
-/// at the line asked about, are looked at one by one.
+/// at the box's top or bottom, are looked at one by one.
 class Hidden {
 public:
     explicit Hidden(Vec2 screen);
 
-    /// The line below which all of the box is hidden; the box's bottom if none of it is.
-    float below(const Box& box) const;
-    /// The line above which all of the box is hidden; the box's top if none of it is.
-    float above(const Box& box) const;
+    struct Lines {
+        float above; ///< The line above which all of the box is hidden; the box's top if none of it is.
+        float below; ///< The line below which all of the box is hidden; the box's bottom if none of it is.
+    };
+    Lines lines(const Box& box) const;
 
     /// Of the columns whose centres lie within it.
     void cover(const Box& box);
@@ -62,11 +63,6 @@ private:
     std::pair<std::size_t, std::size_t> columnsUnder(const Box& box) const {
         return {column(std::floor(box.min.x - 0.5f)), column(std::ceil(box.max.x - 0.5f))};
     }
-    /// Calls `alone` for each column from `first` to `last` that is to be looked at by itself, and `whole` for each
-    /// piece of them that is not, until one of them returns false. A piece is looked at whole if nothing that floats
-    /// over it reaches the line `at`.
-    template <class Alone, class Whole>
-    void visit(std::size_t first, std::size_t last, float at, Alone alone, Whole whole) const;
     /// After a change to the columns from `first` to `last`.
     void summarise(std::size_t first, std::size_t last);
 
