@@ -132,7 +132,7 @@ constexpr auto pieceColumns = static_cast<std::size_t>(Mesh::pieceWidth);
 
 Hidden::Hidden(Vec2 screen)
     : columns(static_cast<std::size_t>(std::max(screen.x, 1.0f)), {{screen.y - 0.25f, screen.y + 1}, {}}),
-      pieces((columns.size() + pieceColumns - 1) / pieceColumns, {screen.y - 0.25f}) {}
+      pieces((columns.size() + pieceColumns - 1) / pieceColumns, {{screen.y - 0.25f, screen.y - 0.25f}}) {}
 
 void Hidden::Column::add(float top, float bottom) {
     if (floating.overlaps(top, bottom))
@@ -145,10 +145,11 @@ void Hidden::Column::add(float top, float bottom) {
 
 void Hidden::summarise(std::size_t first, std::size_t last) {
     for (std::size_t piece = first / pieceColumns; piece <= last / pieceColumns; ++piece) {
-        Piece summary{-std::numeric_limits<float>::infinity()};
+        Piece summary{{std::numeric_limits<float>::infinity(), -std::numeric_limits<float>::infinity()}};
         for (std::size_t x = piece * pieceColumns, end = std::min(x + pieceColumns, columns.size()); x < end; ++x) {
             const Column& each = columns[x];
-            summary.ground = std::max(summary.ground, each.ground.top);
+            summary.ground = {std::min(summary.ground.top, each.ground.top),
+                              std::max(summary.ground.bottom, each.ground.top)};
             if (!each.floating.empty())
                 summary.floating = {std::min(summary.floating.top, each.floating.top),
                                     std::max(summary.floating.bottom, each.floating.bottom)};
@@ -163,16 +164,25 @@ Hidden::Lines Hidden::lines(const Box& box) const {
     const auto [first, last] = columnsUnder(box);
     for (std::size_t x = first; x <= last && (hiddenBelow || hiddenAbove);) {
         const std::size_t piece = x / pieceColumns, end = std::min((piece + 1) * pieceColumns, columns.size()) - 1;
-        const Stretch& floating = pieces[piece].floating;
-        const auto clear = [&](float line) { return line < floating.top || line > floating.bottom; };
-        if (x == piece * pieceColumns && end <= last && clear(box.min.y) && clear(box.max.y)) {
-            const float ground = pieces[piece].ground;
-            hiddenBelow = hiddenBelow && box.max.y > ground, below = std::max(below, ground);
-            hiddenAbove = hiddenAbove && box.min.y >= ground;
-            x = end + 1;
-            continue;
+        const std::size_t stop = std::min(end, last);
+        const Piece& summary = pieces[piece];
+        const auto clear = [&](float line) { return line < summary.floating.top || line > summary.floating.bottom; };
+        if (clear(box.min.y) && clear(box.max.y)) {
+            // Then only the ground matters, and the piece may answer for all of its columns that are asked about: for
+            // all of them if they are all of its columns, or its ground is level, and otherwise if the box's ends lie
+            // beyond the tops of all of its ground.
+            const Stretch& ground = summary.ground;
+            const bool whole = (x == piece * pieceColumns && stop == end) || ground.top == ground.bottom;
+            const bool belowKnown = !hiddenBelow || whole || box.max.y <= ground.top,
+                       aboveKnown = !hiddenAbove || whole || box.min.y < ground.top || box.min.y >= ground.bottom;
+            if (belowKnown && aboveKnown) {
+                hiddenBelow = hiddenBelow && box.max.y > ground.bottom, below = std::max(below, ground.bottom);
+                hiddenAbove = hiddenAbove && box.min.y >= ground.bottom;
+                x = stop + 1;
+                continue;
+            }
         }
-        for (const std::size_t stop = std::min(end, last); x <= stop && (hiddenBelow || hiddenAbove); ++x) {
+        for (; x <= stop && (hiddenBelow || hiddenAbove); ++x) {
             const Column& each = columns[x];
             if (box.max.y <= each.floating.bottom && box.max.y > each.floating.top)
                 below = std::max(below, each.floating.top);

@@ -16,9 +16,10 @@ namespace cinder::hiding {
 /// centres lie between their ends. One reaches down to the bottom of the screen, and grows as the ground and the
 /// layers that stand on it are met, and the other is the longest of the rest that has been met.
 ///
-/// It asks of each piece of the screen, `Mesh::pieceWidth` columns wide, where the lowest top of its ground is and
-/// how far what floats over it reaches: only the columns at a box's ends, and those of pieces where something floats
-/// at the box's top or bottom, are looked at one by one.
+/// It asks first of each piece of the screen, `Mesh::pieceWidth` columns wide, how high and how low the top of its
+/// ground lies and how far what floats over it reaches. The columns are looked at one by one only where that leaves
+/// the answer open: where something floats at the box's top or bottom, or the box covers only part of a piece whose
+/// ground is not level and reaches the box.
 class Hidden {
 public:
     explicit Hidden(Vec2 screen);
@@ -51,7 +52,8 @@ private:
     };
     /// Of the columns of one piece of the screen.
     struct Piece {
-        float ground = 0; ///< The lowest top of their ground.
+        /// From the highest to the lowest top of their ground.
+        Stretch ground;
         /// From the highest top to the lowest bottom of what floats over them, if anything does.
         Stretch floating{std::numeric_limits<float>::infinity(), -std::numeric_limits<float>::infinity()};
     };
