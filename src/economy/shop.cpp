@@ -3,6 +3,8 @@
 #include "engine/render/graphic.hpp"
 #include "engine/ui/button.hpp"
 
+#include <utility>
+
 namespace cinder::economy {
 namespace {
 
@@ -65,6 +67,10 @@ void Musor::wake() {
 }
 
 void Musor::frame(float) {
+    // The gates read nothing but the two balances: until one of them moves, they would only say again what they said.
+    const std::array balances{prefs().get(saved::coins), prefs().get(saved::rubies)};
+    if (std::exchange(gatedAt, balances) == balances)
+        return;
     for (const std::span<const catalogue::Item> items :
          {std::span<const catalogue::Item>{catalogue::guns}, {catalogue::heroes}, {catalogue::skills}})
         for (const catalogue::Item& item : items)

@@ -6,6 +6,9 @@
 #include "engine/scene/calls.hpp"
 #include "engine/ui/text.hpp"
 
+#include <array>
+#include <optional>
+
 namespace cinder::economy {
 
 /// The shop: shows the balances, sells what the catalogue lists, and keeps each button switched off while its price is
@@ -43,7 +46,8 @@ private:
 
     Ref<Text> coins, rubins;
     std::array<Ref<UpgradeBar>, catalogue::barCount> bars;
-    Calls onMonetsX; ///< Hands over what `MonetsX` has been paid for.
+    Calls onMonetsX;                           ///< Hands over what `MonetsX` has been paid for.
+    std::optional<std::array<int, 2>> gatedAt; ///< The coins and rubies that the buttons were last gated for.
 };
 
 } // namespace cinder::economy

@@ -1,5 +1,6 @@
 #include "economy/catalogue.hpp"
 #include "economy/shop_stage.hpp"
+#include "engine/render/graphic.hpp"
 #include "engine/ui/button.hpp"
 
 #include <climits>
@@ -47,6 +48,71 @@ TEST(Shop, EveryButtonChargesThePriceThatItShowsFromItsGateOn) {
     using namespace catalogue;
     EXPECT_EQ(checked,
               std::size(guns) + std::size(heroes) + std::size(skills) + std::size(upgrades) + std::size(coinPacks) + 1);
+}
+
+/// A button with a price on it, and what it takes to press it.
+struct PricedButton {
+    Button* button;
+    const Text* price;
+    IntKey currency;
+    int gate;
+};
+
+std::vector<PricedButton> pricedButtons(ShopStage& stage) {
+    const std::map<std::string, int> gates{{"Card Benelly", 1500}, {"Card GoldEagle", 200}, {"Hero3", 400}};
+    std::vector<PricedButton> found;
+    for (Button* button : stage["Menu"].findAllWithin<Button>()) {
+        const auto& parts = button->object().children();
+        const Object* tag =
+            !parts.empty() && parts.front()->name() == "Face" ? parts.front()->findBelow("Price") : nullptr;
+        if (!tag)
+            continue;
+        const int gate = button->object().findBelow("Gate") ? gates.at(button->object().parent()->parent()->name())
+                                                            : std::stoi(tag->get<Text>().text());
+        found.push_back({button, &tag->get<Text>(), saved::coins, gate});
+    }
+    // Which balance opens each, as the shop says when it has just been given one of them.
+    stage.give(INT_MAX, 0);
+    stage.frames(1);
+    for (PricedButton& each : found)
+        each.currency = each.button->enabled() ? saved::coins : saved::rubies;
+    return found;
+}
+
+TEST(Shop, ButtonsShowTheBalancesAtEveryFrame) {
+    ShopStage stage;
+    stage.loadMenu();
+    const std::vector<PricedButton> buttons = pricedButtons(stage);
+    ASSERT_GT(buttons.size(), 60u);
+    const std::pair<const char*, std::function<void()>> moments[] = {
+        {"given balances", [&] { stage.give(400, 5); }},
+        {"after a sale", [&] { stage.buy("ByMP5"); }},
+        {"after a daily claim", [&] { stage.call("Calendar", "Days", "ClaimReward"); }},
+        {"after a change while the shop was hidden",
+         [&] {
+             stage["Till"].hide();
+             stage.give(5000, 5000);
+             stage.frames(2);
+             stage["Till"].show();
+         }},
+        {"after a change undone within the frame", [&] { stage.give(0, 0), stage.give(5000, 5000); }},
+        {"at the gates", [&] { stage.give(1500, 400); }},
+        {"below them", [&] { stage.give(1499, 399); }},
+        {"after a ruby for an advert", [&] { stage.buy("Revardshowvideo"); }},
+    };
+    for (const auto& [moment, action] : moments) {
+        action();
+        for (int frame = 0; frame < 2; ++frame) {
+            stage.frames(1);
+            for (const PricedButton& each : buttons) {
+                SCOPED_TRACE(fmt::format("{} {}, frame {}", each.button->object().path(), moment, frame));
+                const bool open = stage.prefs().get(each.currency) >= each.gate;
+                EXPECT_EQ(each.button->enabled(), open);
+                EXPECT_EQ(each.price->colour == Colour{}, open);
+                EXPECT_EQ(each.button->object().children().front()->get<Group>().colour == Colour{}, open);
+            }
+        }
+    }
 }
 
 TEST(Shop, TwoPressesInOneFrameCannotSpendTheSameMoney) {

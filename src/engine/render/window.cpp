@@ -6,6 +6,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <iterator>
 #include <stdexcept>
 #include <utility>
@@ -99,9 +100,19 @@ private:
     SDL_Renderer* renderer;
 };
 
+/// Mesa's software rasteriser, which draws where there is no graphics card, starts a thread for each core, and the
+/// game's thread wakes each of them several times a frame. Four keep up with a frame at 1280x720 and cost that thread
+/// a fifth less. The rasteriser reads this when the window is made, and nothing else reads it.
+constexpr const char* rasteriserThreads = "LP_NUM_THREADS";
+constexpr int fewestRasteriserThreads = 4;
+
 } // namespace
 
 Window::Video::Video() {
+    // Unless the player has said how many.
+    if (!std::getenv(rasteriserThreads))
+        settingThreads = setenv(rasteriserThreads,
+                                std::to_string(std::min(SDL_GetCPUCount(), fewestRasteriserThreads)).c_str(), 0) == 0;
     SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
@@ -126,6 +137,9 @@ Window::Window(const std::string& title, Vec2 size)
           SDL_DestroyWindow),
       renderer(made(SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_PRESENTVSYNC), "a renderer"),
                SDL_DestroyRenderer) {
+    // Made, so no longer needed, and kept from what the game starts, such as a browser.
+    if (std::exchange(video.settingThreads, false))
+        unsetenv(rasteriserThreads);
     SDL_SetWindowMinimumSize(window.get(), 64, 64);
     if (SDL_SetRenderDrawBlendMode(renderer.get(), premultipliedBlending()) == 0)
         target_ = std::make_unique<CardTarget>(renderer.get());

@@ -33,6 +33,8 @@ private:
         Video(const Video&) = delete;
         Video& operator=(const Video&) = delete;
         ~Video();
+
+        bool settingThreads = false; ///< For the software rasteriser, until the window is made.
     } video;
     std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> window;
     std::unique_ptr<SDL_Renderer, void (*)(SDL_Renderer*)> renderer;

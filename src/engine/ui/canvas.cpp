@@ -22,58 +22,92 @@ bool collapsed(const Object& object) {
     return object.scale().x == 0 || object.scale().y == 0;
 }
 
-bool holdsWidgets(const Object& object) {
-    return object.find<Rect>() || object.find<Face>() ||
-           std::ranges::any_of(object.children(), [](const auto& child) { return holdsWidgets(*child); });
+/// What each of an object's components is to drawing it as a widget.
+class Roles {
+public:
+    enum : std::uint8_t { rect = 1, face = 2, touchable = 4, canvasGroup = 8, group = 16, scrollView = 32 };
+
+    explicit Roles(Canvas::KindRoles& known) : known(known) {}
+
+    std::uint8_t of(const Component& component) {
+        const auto [entry, isNew] = known.try_emplace(&component.kind(), 0);
+        if (isNew)
+            entry->second = static_cast<std::uint8_t>((dynamic_cast<const Rect*>(&component) ? rect : 0) |
+                                                      (dynamic_cast<const Face*>(&component) ? face : 0) |
+                                                      (dynamic_cast<const Touchable*>(&component) ? touchable : 0) |
+                                                      (dynamic_cast<const CanvasGroup*>(&component) ? canvasGroup : 0) |
+                                                      (dynamic_cast<const Group*>(&component) ? group : 0) |
+                                                      (dynamic_cast<const ScrollView*>(&component) ? scrollView : 0));
+        return entry->second;
+    }
+
+private:
+    Canvas::KindRoles& known;
+};
+
+bool holdsWidgets(const Object& object, Roles& roles) {
+    return std::ranges::any_of(
+               object.components(),
+               [&](const auto& component) { return roles.of(*component) & (Roles::rect | Roles::face); }) ||
+           std::ranges::any_of(object.children(), [&](const auto& child) { return holdsWidgets(*child, roles); });
 }
 
 /// Tints the painter for an object and all below it, and returns the strongest look of its controls.
-Touchable::Look tint(Painter& painter, const Object& object) {
+Touchable::Look tint(Painter& painter, const Object& object, Roles& roles) {
     Colour& tint = painter.state.tint;
     auto look = Touchable::Look::plain;
     for (const auto& component : object.components()) {
         if (!component->live())
             continue;
-        if (const auto* touchable = dynamic_cast<const Touchable*>(component.get()))
-            look = std::max(look, touchable->look());
-        else if (const auto* fade = dynamic_cast<const CanvasGroup*>(component.get()))
-            tint.a *= fade->alpha;
-        else if (const auto* group = dynamic_cast<const Group*>(component.get()))
-            tint = tint * group->colour * Colour{1, 1, 1, group->alpha};
+        if (const std::uint8_t role = roles.of(*component); role & Roles::touchable)
+            look = std::max(look, static_cast<const Touchable&>(*component).look());
+        else if (role & Roles::canvasGroup)
+            tint.a *= static_cast<const CanvasGroup&>(*component).alpha;
+        else if (role & Roles::group) {
+            const auto& group = static_cast<const Group&>(*component);
+            tint = tint * group.colour * Colour{1, 1, 1, group.alpha};
+        }
     }
     if (look != Touchable::Look::plain)
         tint = tint * (look == Touchable::Look::pressed ? pressedTint : unusableTint);
     return look;
 }
 
-void drawWidget(Painter& painter, const Object& object, Transform toScreen);
+void drawWidget(Painter& painter, const Object& object, Transform toScreen, Roles& roles);
 
-void drawContents(Painter& painter, const Object& object, const Transform& toScreen) {
+void drawContents(Painter& painter, const Object& object, const Transform& toScreen, Roles& roles) {
     painter.state.transform = toScreen * Transform::of(object.pose());
-    for (const auto& component : object.components())
-        if (const auto* face = component->live() ? dynamic_cast<const Face*>(component.get()) : nullptr)
-            face->draw(painter);
-    if (const Rect* rect = object.find<Rect>(); (rect && rect->clips) || findLive<ScrollView>(object))
+    const Rect* rect = nullptr;
+    bool scrolls = false;
+    for (const auto& component : object.components()) {
+        const std::uint8_t role = roles.of(*component);
+        if (role & Roles::face && component->live())
+            static_cast<const Face&>(*component).draw(painter);
+        if (role & Roles::rect && !rect)
+            rect = static_cast<const Rect*>(component.get());
+        scrolls = scrolls || (role & Roles::scrollView && component->live());
+    }
+    if ((rect && rect->clips) || scrolls)
         painter.clipTo(Rect::of(object));
     for (const auto& child : object.children())
-        drawWidget(painter, *child, toScreen);
+        drawWidget(painter, *child, toScreen, roles);
 }
 
-void drawWidget(Painter& painter, const Object& object, Transform toScreen) {
+void drawWidget(Painter& painter, const Object& object, Transform toScreen, Roles& roles) {
     if (!object.shown() || collapsed(object))
         return;
     const Painter::Saved saved{painter};
-    if (!holdsWidgets(object)) {
+    if (!holdsWidgets(object, roles)) {
         painter.state.transform =
             toScreen * Transform::of(object.pose()) * Transform::scaling(Vec2{Picture::pixelsPerUnit});
         return painter.objects(object);
     }
-    if (tint(painter, object) == Touchable::Look::pressed) {
+    if (tint(painter, object, roles) == Touchable::Look::pressed) {
         const Vec2 centre = object.pose().toWorld(Rect::of(object).centre());
         toScreen = toScreen * Transform::moving(centre * (1 - pressedScale)) * Transform::scaling(Vec2{pressedScale});
     }
     if (painter.state.tint.a > 0)
-        drawContents(painter, object, toScreen);
+        drawContents(painter, object, toScreen, roles);
 }
 
 Object* catcherWithin(Object& object, Vec2 point) {
@@ -161,7 +195,8 @@ void Canvas::draw(Painter& painter) const {
         painter.state.tint.a *= group->alpha;
     // In the world, the painter may be set a little off the object's pose, to move smoothly between physics steps.
     const Transform own = Transform::of(object().pose());
-    drawContents(painter, object(), inWorld ? painter.state.transform * own.inverse() : toScreen());
+    Roles roles{kindRoles};
+    drawContents(painter, object(), inWorld ? painter.state.transform * own.inverse() : toScreen(), roles);
 }
 
 Transform ontoScreen(const Object& object) {

@@ -3,6 +3,9 @@
 #include "engine/base/roster.hpp"
 #include "engine/render/graphic.hpp"
 
+#include <cstdint>
+#include <unordered_map>
+
 namespace cinder {
 
 /// The first live component of a type on an object, or null.
@@ -47,6 +50,9 @@ public:
     bool overScene() const override { return !inWorld; }
     bool drawsChildren() const override { return true; }
 
+    /// What the components of each kind are to drawing, as found out the first time one is met.
+    using KindRoles = std::unordered_map<const KindInfo*, std::uint8_t>;
+
 private:
     /// How many of the screen's pixels one of its own is, over the scene.
     float magnification() const;
@@ -54,6 +60,7 @@ private:
     bool inWorld = false;
     mutable bool stale = false;
     mutable Vec2 laidOutFor{0};
+    mutable KindRoles kindRoles; ///< Asking every component its class each frame is too slow.
     Roster<Canvas>::Seat seat;
 };
 
