@@ -42,7 +42,8 @@ return kit.mission {
 
   -- The loading bay: a consignment wakes crate by crate all round the hero, and the jeep that came to fetch it
   -- pulls up at the dock. The stacked crates are the only cover, and some of them are not crates.
-  loading_bay, kit.crates { at = 204, stack = { 1, 2, 1 } }, kit.barrel(218), kit.stop_marker(228), kit.gun { "P2000", at = 196 },
+  loading_bay, kit.crates { at = 204, stack = { 1, 2, 1 } }, kit.barrel(218), kit.stop_marker(228),
+  kit.gun { "P2000", at = 196 },
   kit.combat_zone {
     at = 194, kind = "AICANVAS7", key = forklift,
     groups = {
@@ -75,7 +76,8 @@ return kit.mission {
   -- carrier that was to take the consignment away comes up the line and halts in front of them.
   vault, kit.fan { at = 486, up = 7.5, size = 0.7 }, kit.platform { at = 476, width = 8 }, kit.barrel(470),
   kit.stop_marker(488),
-  kit.door { at = 484, when = 462, foes.sentry_robot { health = 300 } }, kit.door { at = 500, when = 474, foes.sentry_robot { health = 300 } },
+  kit.door { at = 484, when = 462, foes.sentry_robot { health = 300 } },
+  kit.door { at = 500, when = 474, foes.sentry_robot { health = 300 } },
   kit.combat_zone {
     at = 460, kind = "AICANVAS6", key = consignment,
     groups = {
