@@ -12,7 +12,9 @@ local function strafing(x)
 end
 
 local refuge = kit.building { at = 168, width = 14, height = 7.5, blank = true }
-local first, second, last = foes.gunship(), foes.gunship(), foes.gunship()
+--- Lighter than a gunship's full armour: it comes three times, and the hero fights the last round already worn.
+local function storm_crow() return foes.gunship { health = 2500 } end
+local first, second, last = storm_crow(), storm_crow(), storm_crow()
 
 local third_round = {
   kit.airdrop { at = summit + 36, foes.commando(), foes.hook_fighter(), foes.heavy_gunner(), foes.commando() },
