@@ -18,7 +18,7 @@ return kit.survival {
   groups = {
     -- Infantry.
     { kit.van { at = 18, from = "left", kind = "GoFurg02", foes.heavy_gunner(), foes.rifleman(), foes.flamer(),
-      foes.grenadier() }, camp.east_roof { foes.roof_gunner() } },
+      foes.grenadier() } },
     { camp.east_door { foes.hook_fighter(), foes.bazooka(), foes.commando() } },
     -- Aircraft.
     { foes.scout_helicopter { at = 47, from = "right", up = 14 }, foes.para_grenadier(17), foes.para_rifleman(22),
