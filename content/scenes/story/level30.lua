@@ -12,9 +12,10 @@ local function strafing(x)
 end
 
 local refuge = kit.building { at = 168, width = 14, height = 7.5, blank = true }
---- Lighter than a gunship's full armour: it comes three times, and the hero fights the last round already worn.
-local function storm_crow() return foes.gunship { health = 2500 } end
-local first, second, last = storm_crow(), storm_crow(), storm_crow()
+-- Lighter than a gunship's full armour, as it comes three times and the hero meets each round more worn; the last
+-- round, shielded, keeps the most.
+local first, second = foes.gunship { health = 2500 }, foes.gunship { health = 2500 }
+local last = foes.gunship { health = 3000 }
 
 local third_round = {
   kit.airdrop { at = summit + 36, foes.commando(), foes.hook_fighter(), foes.heavy_gunner(), foes.commando() },
