@@ -79,7 +79,7 @@ return kit.mission {
       kit.after { delay = 3, hatch(foes.guard), kit.after { delay = 2.5, hatch(foes.commando) } },
       kit.phase { of = fortress, left = 0.8, hatch(foes.missile_robot), hatch(foes.guard),
         kit.bombing_run { 386, 378, 370 } },
-      kit.phase { of = fortress, left = 0.55, foes.scout_helicopter { at = 380, from = "right" },
+      kit.phase { of = fortress, left = 0.55, foes.scout_helicopter { at = 380, from = "right" }, hatch(foes.guard),
         kit.gun { "Compactxm8", at = 368 } },
       kit.phase { of = fortress, left = 0.3, hatch(foes.strider_robot), foes.sentry_robot { at = 386, from = "above" } },
     } },
