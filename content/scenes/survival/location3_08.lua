@@ -15,9 +15,9 @@ return kit.survival {
 
   wave = "SLevel17", leader = foes.carrier { crew = { foes.carrier_grenadier() } },
   -- Each shield comes with plasma over it, so that the deck is no place to wait for the shield to drop.
-  opening = { arena.door { foes.juggernaut { health = 700 } }, after { delay = 7, arena.west_pylon { plasma() } } },
+  opening = { arena.door { foes.juggernaut { health = 600 } }, after { delay = 7, arena.west_pylon { plasma() } } },
   groups = {
-    { west { foes.juggernaut { health = 700 } }, arena.east_pylon { plasma() },
+    { west { foes.juggernaut { health = 600 } }, arena.east_pylon { plasma() },
       after { delay = 4, arena.door { cutter() } } },
     { east { drone() }, after { delay = 5, arena.east_pylon { plasma() }, west { strider(), cutter() } } },
     { kit.live_wire { at = 54, box = 51 }, arena.door { foes.juggernaut() },

@@ -10,7 +10,7 @@ local plasma, strider, launcher, drone = foes.plasma_gunner, foes.strider_robot,
 return kit.survival {
   location = 3, number = 9, theme = kit.themes.foundry.meltdown, layout = arena.layout,
   name = { "Meltdown", "Прорыв металла", "Fusión total", "Kernschmelze", "Fusão total" },
-  kit.gun { "Compactxm8", at = 23 }, kit.gun { "P2000", at = 41 },
+  kit.gun { "Compactxm8", at = 23 }, kit.gun { "P2000", at = 41 }, kit.gun { "Minigun", at = 3 },
   kit.blaze { at = 6, up = 8, size = 1.5 }, kit.blaze { at = 56, up = 8, size = 1.3 },
 
   wave = "SLevel8", leader = foes.mammoth(),
@@ -23,7 +23,7 @@ return kit.survival {
     { arena.east_door { launcher(), welder() }, west { drone() } },
     -- Where the roof falls in, the floor burns for a while.
     { kit.salvo { 22 }, after { delay = 2.5, kit.napalm { at = 22, width = 4 } },
-      arena.west_door { bomb(), strider() } },
+      arena.west_door { bomb(), welder() } },
     { arena.east_door { strider(), welder() } },
     { kit.salvo { 42 }, after { delay = 2.5, kit.napalm { at = 42, width = 4 } },
       arena.west_door { launcher(), cutter() } },
