@@ -39,7 +39,7 @@ return kit.mission {
   -- The tanks find the range from behind the wall.
   kit.gun { "Scar", at = 134 }, kit.salvo { 154, 163, 172, when = 140 },
   kit.paratroopers { at = 166, foes.para_rifleman(184), foes.para_grenadier(190) },
-  kit.crates { at = 201.4, stack = { 1, 2 } }, ruin, kit.blaze { on = ruin, at = 221 },
+  kit.crates { at = 200.5, stack = { 1, 2 } }, ruin, kit.blaze { on = ruin, at = 221 },
   foes.kneeling_gunner { on = ruin, at = 218 }, kit.crates { at = 226.6, stack = { 2, 1 } },
   kit.blaze { at = 240, up = 10, size = 1.6 }, kit.blaze { at = 254, up = 9, size = 1.2 },
   kit.van { at = 258, when = 230, kind = "GoFurg10", foes.commando(), foes.hook_fighter(), foes.bazooka() },

@@ -62,7 +62,7 @@ return kit.mission {
   kit.gun { "Compactxm8", at = 506 },
 
   -- The goods car goes only while it is weighed down, straight at the guns of the top station.
-  pass.cable_car { at = 535, to = 555, speed = 4, weighted = true },
+  pass.cable_car { at = 534, to = 555, speed = 4, weighted = true },
   kit.ambush { at = 552, foes.kneeling_gunner(567), foes.bazooka(572) }, kit.barrel(577),
   kit.gun { "P2000", at = 568 }, signal_tower,
   kit.ambush { at = 580, foes.sniper { on = signal_tower }, foes.heavy_gunner(604), foes.commando() },

@@ -14,7 +14,7 @@ local high_shelf = kit.platform { at = 344, width = 14, height = 6 }
 local lockers = kit.building { at = 404, width = 30, height = 8, blank = true }
 local vault = kit.building { at = 494, width = 26, height = 10, blank = true }
 local consignment = foes.carrier { crew = { foes.carrier_grenadier() } }
-local forklift = foes.gatling_jeep { health = 1600 }
+local forklift = foes.gatling_jeep { health = 1200 }
 
 return kit.mission {
   number = 27, theme = kit.themes.snow.depot,
@@ -43,12 +43,13 @@ return kit.mission {
   -- The loading bay: a consignment wakes crate by crate all round the hero, and the jeep that came to fetch it
   -- pulls up at the dock. The stacked crates are the only cover, and some of them are not crates.
   loading_bay, kit.crates { at = 204, stack = { 1, 2, 1 } }, kit.barrel(218), kit.stop_marker(228),
+  kit.gun { "P2000", at = 196 },
   kit.combat_zone {
     at = 194, kind = "AICANVAS7", key = forklift,
     groups = {
-      { packed(213), packed(223), foes.guard() },
-      { packed(199), packed(233) },
-      { packed(209), packed(228), foes.guard() },
+      { packed(213), packed(223) },
+      { packed(199) },
+      { packed(209), packed(228) },
       { forklift, kit.phase { of = forklift, left = 0.5, packed(236) } },
     },
   },
@@ -68,21 +69,22 @@ return kit.mission {
   lockers, kit.door { at = 395, when = 378, foes.sentry_robot() },
   kit.door { at = 404, when = 384, foes.hook_fighter() }, kit.door { at = 413, when = 390, foes.sentry_robot() },
   packed(384, nil, 388), packed(426, nil, 404), packed(434, nil, 410),
-  kit.ambush { at = 412, foes.sentry_robot { at = 420, from = "above" }, foes.guard() },
+  kit.ambush { at = 412, foes.sentry_robot { at = 420, from = "above" } },
   kit.gun { "Compactxm8", at = 452 },
 
   -- The vault, and what the rest was packed around. Its robot doors open one by one as the hero comes in, and the
   -- carrier that was to take the consignment away comes up the line and halts in front of them.
   vault, kit.fan { at = 486, up = 7.5, size = 0.7 }, kit.platform { at = 476, width = 8 }, kit.barrel(470),
   kit.stop_marker(488),
-  kit.door { at = 484, when = 462, foes.sentry_robot() }, kit.door { at = 500, when = 474, foes.sentry_robot() },
+  kit.door { at = 484, when = 462, foes.sentry_robot { health = 300 } },
+  kit.door { at = 500, when = 474, foes.sentry_robot { health = 300 } },
   kit.combat_zone {
     at = 460, kind = "AICANVAS6", key = consignment,
     groups = {
       { packed(466) },
       { foes.guard() },
       { foes.sentry_robot { at = 476, from = "above" }, kit.gun { "Compactxm8", at = 464 } },
-      { consignment, kit.phase { of = consignment, left = 0.5, packed(472), foes.sentry_robot { from = "left" },
+      { consignment, kit.phase { of = consignment, left = 0.5, packed(472),
         foes.sentry_robot { at = 480, from = "above" } } },
     },
   },

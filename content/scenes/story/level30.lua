@@ -12,7 +12,10 @@ local function strafing(x)
 end
 
 local refuge = kit.building { at = 168, width = 14, height = 7.5, blank = true }
-local first, second, last = foes.gunship(), foes.gunship(), foes.gunship()
+-- Lighter than a gunship's full armour, as it comes three times and the hero meets each round more worn; the last
+-- round, shielded, keeps the most.
+local first, second = foes.gunship { health = 2500 }, foes.gunship { health = 2500 }
+local last = foes.gunship { health = 3000 }
 
 local third_round = {
   kit.airdrop { at = summit + 36, foes.commando(), foes.hook_fighter(), foes.heavy_gunner(), foes.commando() },

@@ -6,8 +6,8 @@ local foes, ground = kit.foes, kit.ground
 
 local function hall(x, width) return kit.building { at = x, width = width, height = 10, blank = true } end
 
-local barracks, armoury, guardroom, last_hall = hall(164, 44), hall(262, 44), hall(336, 26), hall(398, 48)
-local door_keeper = foes.juggernaut { at = 415, health = 700 }
+local barracks, armoury, guardroom, last_hall = hall(164, 44), hall(262, 44), hall(336, 26), hall(400, 44)
+local door_keeper = foes.juggernaut { at = 415, health = 550 }
 local captain = foes.missile_robot { at = 408, from = "door" }
 
 return kit.mission {

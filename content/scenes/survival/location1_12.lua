@@ -12,8 +12,8 @@ return kit.survival {
   wave = "SLevel9", leader = foes.missile_tank { crew = { foes.tank_grenadier() } },
   opening = { foes.jeep { at = 52, from = "right", crew = { foes.rider_gunner() } }, west { foes.commando() } },
   groups = {
-    { foes.wheeled_tank { from = "left" }, bridge.east_tower { foes.sniper() }, east { foes.commando() } },
-    { foes.assault_gun { at = 59, from = "right", health = 1600 }, foes.para_rifleman(20), west { foes.commando() } },
+    { foes.wheeled_tank { from = "left", health = 1800 }, bridge.east_tower { foes.sniper() }, east { foes.commando() } },
+    { foes.assault_gun { at = 59, from = "right", health = 1300 }, foes.para_rifleman(20), west { foes.commando() } },
     { bridge.west_tower { foes.sniper() }, foes.para_grenadier(17), west { foes.hook_fighter() } },
     { foes.patrol_car { from = "left" }, east { foes.grenadier() } },
     { bridge.east_tower { foes.sniper() }, foes.para_rifleman(45), foes.para_rocketeer(51) },

@@ -18,7 +18,7 @@ return kit.survival {
   groups = {
     -- Infantry.
     { kit.van { at = 18, from = "left", kind = "GoFurg02", foes.heavy_gunner(), foes.rifleman(), foes.flamer(),
-      foes.grenadier() }, camp.east_roof { foes.roof_gunner() } },
+      foes.grenadier() } },
     { camp.east_door { foes.hook_fighter(), foes.bazooka(), foes.commando() } },
     -- Aircraft.
     { foes.scout_helicopter { at = 47, from = "right", up = 14 }, foes.para_grenadier(17), foes.para_rifleman(22),
@@ -26,11 +26,11 @@ return kit.survival {
     { kit.airdrop { at = 42, foes.commando(), foes.heavy_gunner(), foes.hook_fighter(), foes.rocketeer() },
       camp.west_door { foes.commando() } },
     -- Armour.
-    { foes.wheeled_tank { from = "left", health = 1100 }, camp.east_door { foes.rifleman(), foes.grenadier() } },
+    { foes.wheeled_tank { from = "left", health = 800 }, camp.east_door { foes.rifleman(), foes.grenadier() } },
     { kit.salvo { 22, 34 }, camp.east_roof { foes.roof_gunner() },
       camp.west_door { foes.flamer() } },
-    { mammoth, camp.west_door { foes.rifleman(), foes.guard(), foes.heavy_gunner() }, foes.para_grenadier(46),
-      kit.phase { of = mammoth, left = 0.6, camp.west_door { foes.commando(), foes.hook_fighter(), foes.bazooka() } },
+    { mammoth, camp.west_door { foes.rifleman(), foes.guard() }, foes.para_grenadier(46),
+      kit.phase { of = mammoth, left = 0.6, camp.west_door { foes.commando(), foes.bazooka() } },
       kit.phase { of = mammoth, left = 0.3, kit.salvo { 38, 30, 22 } } },
   },
 }

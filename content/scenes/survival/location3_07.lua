@@ -22,7 +22,7 @@ return kit.survival {
     { kit.saw { at = 60, to = 46, speed = 3 }, arena.west_door { strider(), sentry() },
       after { delay = 4, arena.east_hook { strider(), cutter() } } },
     -- The foreman clocks on last, and calls for more hands when he is hurt.
-    { arena.east_door { strider(), welder() }, after { delay = 5, arena.west_door { strider(), strider() } },
+    { arena.east_door { strider(), welder() }, after { delay = 5, arena.west_door { strider(), welder() } },
       after { delay = 10, foreman,
         kit.phase { of = foreman, left = 0.6, arena.east_hook { welder(), cutter() } },
         kit.phase { of = foreman, left = 0.3, arena.west_hook { strider() } } } },

@@ -10,7 +10,7 @@ local drone, strider = foes.hunter_drone, foes.strider_robot
 return kit.survival {
   location = 3, number = 8, theme = kit.themes.foundry.storm, layout = arena.layout,
   name = { "Shield Wall", "Стена щитов", "Muro de escudos", "Schildwall", "Parede de escudos" },
-  kit.gun { "Compactxm8", at = 24 }, kit.gun { "P2000", at = 40 }, kit.gun { "Minigun", at = 32, up = 4 },
+  kit.gun { "Compactxm8", at = 24 }, kit.gun { "P2000", at = 40 }, kit.gun { "Ak74", at = 32, up = 4 },
   kit.live_wire { at = 8, box = 11 },
 
   wave = "SLevel17", leader = foes.carrier { crew = { foes.carrier_grenadier() } },

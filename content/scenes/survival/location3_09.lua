@@ -24,11 +24,11 @@ return kit.survival {
     -- Where the roof falls in, the floor burns for a while.
     { kit.salvo { 22 }, after { delay = 2.5, kit.napalm { at = 22, width = 4 } },
       arena.west_door { bomb(), welder() } },
-    { arena.east_door { cutter(), welder() } },
+    { arena.east_door { strider(), welder() } },
     { kit.salvo { 42 }, after { delay = 2.5, kit.napalm { at = 42, width = 4 } },
       arena.west_door { launcher(), cutter() } },
     { arena.east_door { bomb(), cutter() } },
-    { arena.west_door { welder(), cutter() } },
+    { arena.west_door { welder(), strider() } },
     { after { delay = 5, arena.west_door { bomb(), cutter() } } },
   },
 }

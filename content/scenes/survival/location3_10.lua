@@ -26,14 +26,14 @@ local awakening = { name = "Awakening", position = { 46, 9 },
 return kit.survival {
   location = 3, number = 10, theme = kit.themes.foundry.burning, layout = arena.layout,
   name = { "The Forgemaster", "Хозяин кузни", "El Forjador", "Der Schmiedemeister", "O Mestre da Forja" },
-  kit.gun { "Compactxm8", at = 22 }, kit.gun { "P2000", at = 16 }, kit.gun { "Ak74", at = 58 },
+  kit.gun { "Compactxm8", at = 22 }, kit.gun { "P2000", at = 16 },
   sleeper,
 
   wave = "SLevel19", leader = giant,
   opening = { east { welder(), cutter() }, arena.door { cutter() } },
   groups = {
     -- Its builders.
-    { arena.door { cutter(), welder() }, east { sentry() } },
+    { arena.door { cutter(), welder() }, east { sentry(), sentry() } },
     { arena.scaffold { plasma(), sentry() }, west { drone(), bomb() } },
     -- Its guard.
     { arena.door { strider(), cutter() }, after { delay = 5, arena.scaffold { launcher() } } },
