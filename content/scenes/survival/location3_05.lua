@@ -18,7 +18,7 @@ return kit.survival {
     { foes.wheeled_tank(), after { delay = 4, arena.west_wagon { cutter(), sentry() } } },
     { foes.flak_tank { from = "left" }, east { drone() },
       after { delay = 8, arena.east_wagon { cutter(), cutter() } } },
-    { foes.tank(), after { delay = 7, west { cutter(), cutter() } } },
+    { foes.tank(), after { delay = 7, west { cutter() } } },
     { arena.west_wagon { plasma(), cutter() }, east { drone() } },
     { arena.east_wagon { sentry(), cutter() }, after { delay = 4, west { drone(), plasma() } } },
   },
