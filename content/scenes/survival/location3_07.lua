@@ -17,7 +17,7 @@ return kit.survival {
   -- Striders off the line, a pair at a time; their bolts pass the presses, so only the hoist keeps the hero clear.
   opening = { arena.east_door { strider() }, after { delay = 4, arena.west_door { welder(), strider() } } },
   groups = {
-    { kit.saw { at = 2, to = 16, speed = 3 }, arena.east_door { strider(), strider() },
+    { kit.saw { at = 2, to = 16, speed = 3 }, arena.east_door { strider() },
       after { delay = 4.5, arena.west_hook { welder(), sentry() } } },
     { kit.saw { at = 60, to = 46, speed = 3 }, arena.west_door { strider(), sentry() },
       after { delay = 4, arena.east_hook { strider(), cutter() } } },
