@@ -8,22 +8,51 @@
 namespace cinder::economy {
 namespace {
 
-TEST(Shop, EveryButtonChargesThePriceThatItShowsFromItsGateOn) {
-    ShopStage stage;
-    stage.loadMenu();
+/// A button with a price on it, and what it takes to press it.
+struct PricedButton {
+    Button* button;
+    const Text* price;
+    IntKey currency;
+    int gate;
+    const Object* gateNote; ///< Where the gate is above the price.
+};
+
+/// Every button with a price on it, each with the coins as its currency.
+std::vector<PricedButton> priceTags(ShopStage& stage) {
     const std::map<std::string, int> gates{{"Card Benelly", 1500}, {"Card GoldEagle", 200}, {"Hero3", 400}};
-    int checked = 0;
+    std::vector<PricedButton> found;
     for (Button* button : stage["Menu"].findAllWithin<Button>()) {
         const auto& parts = button->object().children();
         const Object* tag =
             !parts.empty() && parts.front()->name() == "Face" ? parts.front()->findBelow("Price") : nullptr;
         if (!tag)
             continue;
+        const Object* note = button->object().findBelow("Gate");
+        const int gate =
+            note ? gates.at(button->object().parent()->parent()->name()) : std::stoi(tag->get<Text>().text());
+        found.push_back({button, &tag->get<Text>(), saved::coins, gate, note});
+    }
+    return found;
+}
+
+/// The same, with the balance that opens each, as the shop says when it has just been given one of them.
+std::vector<PricedButton> pricedButtons(ShopStage& stage) {
+    std::vector<PricedButton> found = priceTags(stage);
+    stage.give(INT_MAX, 0);
+    stage.frames(1);
+    for (PricedButton& each : found)
+        each.currency = each.button->enabled() ? saved::coins : saved::rubies;
+    return found;
+}
+
+TEST(Shop, EveryButtonChargesThePriceThatItShowsFromItsGateOn) {
+    ShopStage stage;
+    stage.loadMenu();
+    int checked = 0;
+    for (const auto& [button, tag, currency, gate, notice] : priceTags(stage)) {
         SCOPED_TRACE(button->object().path());
-        const int price = std::stoi(tag->get<Text>().text());
-        int gate = price;
-        if (const Object* notice = button->object().findBelow("Gate")) {
-            gate = gates.at(button->object().parent()->parent()->name());
+        const int price = std::stoi(tag->text());
+        if (notice) {
             // Both, so that the gate does not read as a second, wrong price.
             EXPECT_THAT(
                 notice->findBelow("USA")->get<Text>().text(),
@@ -33,14 +62,14 @@ TEST(Shop, EveryButtonChargesThePriceThatItShowsFromItsGateOn) {
         stage.give(gate - 1, gate - 1);
         stage.frames(1);
         EXPECT_FALSE(button->enabled());
-        EXPECT_NE(tag->get<Text>().colour, Colour{}) << "the price is shown out of reach";
+        EXPECT_NE(tag->colour, Colour{}) << "the price is shown out of reach";
         button->onPress();
         EXPECT_EQ(stage.coins() + stage.rubies(), 2 * gate - 2);
 
         stage.give(gate, gate);
         stage.frames(1);
         EXPECT_TRUE(button->enabled());
-        EXPECT_EQ(tag->get<Text>().colour, Colour{});
+        EXPECT_EQ(tag->colour, Colour{});
         button->onPress();
         EXPECT_EQ(std::min(stage.coins(), stage.rubies()), gate - price);
         ++checked;
@@ -48,35 +77,6 @@ TEST(Shop, EveryButtonChargesThePriceThatItShowsFromItsGateOn) {
     using namespace catalogue;
     EXPECT_EQ(checked,
               std::size(guns) + std::size(heroes) + std::size(skills) + std::size(upgrades) + std::size(coinPacks) + 1);
-}
-
-/// A button with a price on it, and what it takes to press it.
-struct PricedButton {
-    Button* button;
-    const Text* price;
-    IntKey currency;
-    int gate;
-};
-
-std::vector<PricedButton> pricedButtons(ShopStage& stage) {
-    const std::map<std::string, int> gates{{"Card Benelly", 1500}, {"Card GoldEagle", 200}, {"Hero3", 400}};
-    std::vector<PricedButton> found;
-    for (Button* button : stage["Menu"].findAllWithin<Button>()) {
-        const auto& parts = button->object().children();
-        const Object* tag =
-            !parts.empty() && parts.front()->name() == "Face" ? parts.front()->findBelow("Price") : nullptr;
-        if (!tag)
-            continue;
-        const int gate = button->object().findBelow("Gate") ? gates.at(button->object().parent()->parent()->name())
-                                                            : std::stoi(tag->get<Text>().text());
-        found.push_back({button, &tag->get<Text>(), saved::coins, gate});
-    }
-    // Which balance opens each, as the shop says when it has just been given one of them.
-    stage.give(INT_MAX, 0);
-    stage.frames(1);
-    for (PricedButton& each : found)
-        each.currency = each.button->enabled() ? saved::coins : saved::rubies;
-    return found;
 }
 
 TEST(Shop, ButtonsShowTheBalancesAtEveryFrame) {
