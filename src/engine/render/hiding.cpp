@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <limits>
 #include <optional>
 
@@ -128,6 +129,14 @@ namespace {
 
 constexpr auto pieceColumns = static_cast<std::size_t>(Mesh::pieceWidth);
 
+/// std::floor, which costs a good deal more here, of what lies within reach of the screen.
+float floorOf(float x) {
+    if (!(std::abs(x) < 1e7f))
+        return std::floor(x);
+    const auto whole = static_cast<float>(static_cast<int>(x));
+    return whole > x ? whole - 1 : whole;
+}
+
 } // namespace
 
 Hidden::Hidden(Vec2 screen)
@@ -200,7 +209,7 @@ Hidden::Lines Hidden::lines(const Box& box) const {
 }
 
 void Hidden::cover(const Box& box) {
-    const std::size_t first = column(std::floor(box.min.x + 0.5f)), last = column(std::ceil(box.max.x - 0.5f) - 1);
+    const std::size_t first = columnAtOrBefore(box.min.x + 0.5f), last = columnAtOrAfter(box.max.x - 1.5f);
     for (std::size_t x = first; x <= last; ++x) {
         const float centre = static_cast<float>(x) + 0.5f;
         if (centre > box.min.x && centre < box.max.x)
@@ -213,8 +222,7 @@ void Hidden::cover(std::span<const Mesh::Vertex> corners) {
     Box bounds{corners[0].position, corners[0].position};
     for (const Mesh::Vertex& corner : corners)
         bounds = bounds.including(corner.position);
-    const std::size_t first = column(std::floor(bounds.min.x + 0.5f)),
-                      last = column(std::ceil(bounds.max.x - 0.5f) - 1);
+    const std::size_t first = columnAtOrBefore(bounds.min.x + 0.5f), last = columnAtOrAfter(bounds.max.x - 1.5f);
     if (first > last)
         return;
     extents.assign(last - first + 1, {bounds.max.y, bounds.min.y});
@@ -225,8 +233,8 @@ void Hidden::cover(std::span<const Mesh::Vertex> corners) {
         if (from.x > to.x)
             std::swap(from, to);
         const float slope = (to.y - from.y) / (to.x - from.x);
-        for (std::size_t x = std::max(column(std::ceil(from.x - 0.5f)), first),
-                         end = std::min(column(std::floor(to.x - 0.5f)), last);
+        for (std::size_t x = std::max(columnAtOrAfter(from.x - 0.5f), first),
+                         end = std::min(columnAtOrBefore(to.x - 0.5f), last);
              x <= end; ++x) {
             const float centre = static_cast<float>(x) + 0.5f;
             if (centre < from.x || centre > to.x)
@@ -280,7 +288,7 @@ bool piecesOf(const Box& bounds, const Hidden& covers, std::vector<Piece>& piece
     pieces.clear();
     bool allHidden = true;
     for (float left = bounds.min.x; left < bounds.max.x;) {
-        const float right = std::min(bounds.max.x, (std::floor(left / Mesh::pieceWidth) + 1) * Mesh::pieceWidth);
+        const float right = std::min(bounds.max.x, (floorOf(left / Mesh::pieceWidth) + 1) * Mesh::pieceWidth);
         const Box strip{{left, bounds.min.y}, {right, bounds.max.y}};
         const auto [above, below] = covers.lines(strip);
         // What is hidden from above meets what is hidden from below, or it is kept a pixel beyond both.

@@ -58,12 +58,18 @@ private:
         Stretch floating{std::numeric_limits<float>::infinity(), -std::numeric_limits<float>::infinity()};
     };
 
-    std::size_t column(float x) const {
-        return static_cast<std::size_t>(std::clamp(x, 0.0f, static_cast<float>(columns.size() - 1)));
+    /// Of the screen's columns, the one at or left of x, and the one at or right of it. Within the screen a
+    /// conversion to a whole number is the floor, and std::floor and std::ceil cost a good deal more here.
+    std::size_t columnAtOrBefore(float x) const { return static_cast<std::size_t>(onScreen(x)); }
+    std::size_t columnAtOrAfter(float x) const {
+        const float within = onScreen(x);
+        const auto whole = static_cast<std::size_t>(within);
+        return whole + (static_cast<float>(whole) < within ? 1 : 0);
     }
+    float onScreen(float x) const { return std::clamp(x, 0.0f, static_cast<float>(columns.size() - 1)); }
     /// The columns that a box's queries look at.
     std::pair<std::size_t, std::size_t> columnsUnder(const Box& box) const {
-        return {column(std::floor(box.min.x - 0.5f)), column(std::ceil(box.max.x - 0.5f))};
+        return {columnAtOrBefore(box.min.x - 0.5f), columnAtOrAfter(box.max.x - 0.5f)};
     }
     /// After a change to the columns from `first` to `last`.
     void summarise(std::size_t first, std::size_t last);
