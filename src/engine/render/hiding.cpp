@@ -176,7 +176,8 @@ Hidden::Lines Hidden::lines(const Box& box) const {
         const std::size_t stop = std::min(end, last);
         const Piece& summary = pieces[piece];
         const auto clear = [&](float line) { return line < summary.floating.top || line > summary.floating.bottom; };
-        if (clear(box.min.y) && clear(box.max.y)) {
+        // A column or two of a piece, such as a strip's reach past its own piece, is sooner looked at than the piece.
+        if (stop - x >= 2 && clear(box.min.y) && clear(box.max.y)) {
             // Then only the ground matters, and the piece may answer for all of its columns that are asked about: for
             // all of them if they are all of its columns, or its ground is level, and otherwise if the box's ends lie
             // beyond the tops of all of its ground.
