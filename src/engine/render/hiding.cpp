@@ -209,6 +209,20 @@ Hidden::Lines Hidden::lines(const Box& box) const {
     return {hiddenAbove ? above : box.min.y, hiddenBelow ? below : box.max.y};
 }
 
+bool Hidden::clearUnder(const Box& box) const {
+    const auto [first, last] = columnsUnder(box);
+    for (std::size_t piece = first / pieceColumns; piece <= last / pieceColumns; ++piece) {
+        const Piece& summary = pieces[piece];
+        // Above the ground, and neither end within what floats there.
+        const Stretch& floating = summary.floating;
+        const bool clearOfFloating = floating.empty() || box.max.y <= floating.top || box.min.y >= floating.bottom ||
+                                     (box.min.y < floating.top && box.max.y > floating.bottom);
+        if (box.max.y > summary.ground.top || !clearOfFloating)
+            return false;
+    }
+    return true;
+}
+
 void Hidden::cover(const Box& box) {
     const std::size_t first = columnAtOrBefore(box.min.x + 0.5f), last = columnAtOrAfter(box.max.x - 1.5f);
     for (std::size_t x = first; x <= last; ++x) {
@@ -287,6 +301,10 @@ bool cuttable(const Mesh::Polygon& polygon, std::span<const Mesh::Vertex> ring) 
 
 bool piecesOf(const Box& bounds, const Hidden& covers, std::vector<Piece>& pieces) {
     pieces.clear();
+    if (bounds.min.x < bounds.max.x && covers.clearUnder(bounds)) {
+        pieces.push_back({bounds.min.x, bounds.max.x, bounds.min.y, bounds.max.y});
+        return false;
+    }
     bool allHidden = true;
     for (float left = bounds.min.x; left < bounds.max.x;) {
         const float right = std::min(bounds.max.x, (floorOf(left / Mesh::pieceWidth) + 1) * Mesh::pieceWidth);

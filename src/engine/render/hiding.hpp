@@ -29,6 +29,9 @@ public:
         float below; ///< The line below which all of the box is hidden; the box's bottom if none of it is.
     };
     Lines lines(const Box& box) const;
+    /// Whether nothing at all is hidden under the box, in any column that its queries look at: then each of its
+    /// lines is its own edge. Most of what is drawn last, in front, is met while this holds.
+    bool clearUnder(const Box& box) const;
 
     /// Of the columns whose centres lie within it.
     void cover(const Box& box);
