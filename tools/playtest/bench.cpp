@@ -8,6 +8,8 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <ctime>
+#include <limits>
 #include <sstream>
 #include <thread>
 
@@ -22,6 +24,19 @@ double secondsFor(Work&& work) {
     const auto start = std::chrono::steady_clock::now();
     work();
     return std::chrono::duration<double>{std::chrono::steady_clock::now() - start}.count();
+}
+
+/// Of this thread's processor, which the rest of the machine disturbs less than the clock on the wall.
+template <class Work>
+double processorSecondsFor(Work&& work) {
+    const auto now = [] {
+        timespec time{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+        return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_nsec) * 1e-9;
+    };
+    const double start = now();
+    work();
+    return now() - start;
 }
 
 template <class Measure>
@@ -107,6 +122,26 @@ public:
         });
         const Vec2 screen = session.world.get<Screen>().size;
         return count.pixels / static_cast<double>(std::max(frames, 1L)) / (screen.x * screen.y);
+    }
+
+    /// The game's own work for a frame, in microseconds: the update, the painting and the finished mesh, with nothing
+    /// drawn. The least of 20 runs of two seconds, once the scene has settled.
+    double frameMicroseconds(const std::string& scene, double settle) {
+        Session session{{.settings = {.scene = scene}}, console};
+        NoTarget target;
+        Renderer renderer{session.world, target};
+        const auto frames = [&](long count) {
+            for (long i = 0; i < count; ++i)
+                session.advance(), renderer.draw();
+        };
+        session.begin();
+        frames(session.frameAt(settle));
+        double least = std::numeric_limits<double>::infinity();
+        for (int run = 0; run < 20; ++run)
+            least = std::min(least, processorSecondsFor([&] { frames(session.frameAt(2)); }) /
+                                        static_cast<double>(session.frameAt(2)));
+        passed &= session.end();
+        return least * 1e6;
     }
 
     /// Of five game seconds in which a line of riflemen marches on the hero.
@@ -202,11 +237,17 @@ void printFill(const Fill& fill, Console console) {
 
 } // namespace
 
-bool bench(Console console, bool onlyFill) {
+bool bench(Console console, Measured what) {
     Bench bench{console};
-    const Fill fill = heaviestFill(console, onlyFill);
+    if (what == Measured::frames) {
+        // The first mission's opening, and the main menu once its loading screen has gone.
+        for (const auto& [scene, settle] : {std::pair{"Level1", 5.0}, {"MainMenu", 12.0}})
+            console.out << fmt::format("frame_us\t{:.0f}\t{}\n", bench.frameMicroseconds(scene, settle), scene);
+        return bench.passed;
+    }
+    const Fill fill = heaviestFill(console, what == Measured::fill);
     bench.passed &= fill.passed;
-    if (onlyFill) {
+    if (what == Measured::fill) {
         printFill(fill, console);
         return bench.passed;
     }

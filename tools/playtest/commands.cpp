@@ -79,10 +79,15 @@ int execute(std::vector<std::string> arguments, Console console) {
     addAutoplayFlags(playing, missions);
     playing.callback([&] { passed = playMissions(missions, console); });
 
-    bool onlyFill = false;
+    bool onlyFill = false, onlyFrames = false;
     CLI::App& benching = *app.add_subcommand("bench", "Measure the game's speed");
-    benching.add_flag("--fill", onlyFill, "Only measure overdraw, and tell where the heaviest mission's goes");
-    benching.callback([&] { passed = bench(console, onlyFill); });
+    CLI::Option* fill =
+        benching.add_flag("--fill", onlyFill, "Only measure overdraw, and tell where the heaviest mission's goes");
+    benching.add_flag("--frames", onlyFrames, "Only measure the game's own work for a frame, with nothing drawn")
+        ->excludes(fill);
+    benching.callback([&] {
+        passed = bench(console, onlyFill ? Measured::fill : onlyFrames ? Measured::frames : Measured::everything);
+    });
 
     SessionOptions romp;
     double minutes = 30;

@@ -35,8 +35,10 @@ struct AutoplayOptions {
 };
 bool playMissions(const AutoplayOptions& options, Console console);
 
-/// Only the figure of fill, and where the heaviest mission's fill goes, if `onlyFill`.
-bool bench(Console console, bool onlyFill);
+/// What `bench` measures: all of its figures, or only the fill and where the heaviest mission's goes, or only the
+/// game's own work for a frame.
+enum class Measured : std::uint8_t { everything, fill, frames };
+bool bench(Console console, Measured what);
 
 /// Random input through the menus, missions and matches.
 bool monkey(const SessionOptions& options, double minutes, Console console);
