@@ -253,6 +253,13 @@ Patch Atlas::store(const Bitmap& bitmap, Use use) {
 }
 
 Patch Atlas::picture(const Artwork& art, float scale) {
+    if (art.index >= rasters.size())
+        rasters.resize(art.index + 1);
+    Rasters& own = rasters[art.index];
+    // Rasters are only ever added, so the first that fits a scale stays the first until the pages start again.
+    if (own.lastScale == scale)
+        return own.all[own.last].patch;
+
     const Vec2 size = art.symbol.box.size();
     const float side = std::sqrt(size.x * size.y);
     const float room = static_cast<float>(pageSize - 2 * whiteSize) / baseScale;
@@ -263,17 +270,17 @@ Patch Atlas::picture(const Artwork& art, float scale) {
     const int coarsest = std::min(std::max(roundedDown(needed + 0.85f), lowestLevel), highest);
     const int finest = std::min(std::max(roundedDown(needed + 2.05f), lowestLevel), highest);
 
-    if (art.index >= rasters.size())
-        rasters.resize(art.index + 1);
-    for (const Raster& raster : rasters[art.index])
-        if (raster.level >= coarsest && raster.level <= finest)
+    for (std::size_t i = 0; i < own.all.size(); ++i)
+        if (const Raster& raster = own.all[i]; raster.level >= coarsest && raster.level <= finest) {
+            own.lastScale = scale, own.last = i;
             return raster.patch;
+        }
 
     const float drawnSide = side * scale / baseScale;
     const int level = drawnSide <= smallSide ? finest : std::min(coarsest + (drawnSide <= mediumSide ? 1 : 0), finest);
     const glm::ivec2 pixels{glm::max(glm::round(size * baseScale * std::exp2(static_cast<float>(level) / 2)), 1.0f)};
     const Bitmap bitmap = art.rasterise(pixels.x, pixels.y);
-    Raster& raster = rasters[art.index].emplace_back(
+    Raster& raster = own.all.emplace_back(
         Raster{level, store(bitmap, drawnSide <= mediumSide ? Use::small : Use::large), slabsOf(bitmap)});
     raster.patch.opaque = raster.slabs.size() == 1 && raster.slabs[0].solid == whole;
     raster.patch.slabs = raster.slabs;
@@ -283,6 +290,7 @@ Patch Atlas::picture(const Artwork& art, float scale) {
     raster.patch.solid = largestSolid(raster.slabs);
     for (std::size_t i = 0; i < raster.outlines.size(); ++i)
         raster.patch.outlines[i] = outlineOf(bitmap, fewerSides << i, raster.outlines[i]);
+    own.lastScale = scale, own.last = own.all.size() - 1;
     return raster.patch;
 }
 

@@ -5,6 +5,7 @@
 #include "engine/render/skyline.hpp"
 
 #include <array>
+#include <optional>
 #include <span>
 #include <unordered_map>
 
@@ -91,7 +92,14 @@ private:
     int pageSize = 0;
     std::size_t pageLimit = 0;
     std::vector<Page> pages;
-    std::vector<std::vector<Raster>> rasters; ///< By the artwork's index.
+    /// An artwork's rasters, and the one that was given for the scale asked for last: most things are drawn at the same
+    /// scale frame after frame.
+    struct Rasters {
+        std::vector<Raster> all;
+        std::optional<float> lastScale;
+        std::size_t last = 0;
+    };
+    std::vector<Rasters> rasters; ///< By the artwork's index.
     std::unordered_map<std::uint64_t, Letter> letters;
 };
 

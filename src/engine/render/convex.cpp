@@ -3,6 +3,8 @@
 namespace cinder {
 
 Box Convex::bounds(Space space) const {
+    if (count == 0)
+        return {Vec2{0}, Vec2{0}};
     Box box{all[0].*space, all[0].*space};
     for (std::size_t i = 1; i < count; ++i)
         box = box.including(all[i].*space);

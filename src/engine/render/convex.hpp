@@ -2,6 +2,7 @@
 
 #include "engine/render/painter.hpp"
 
+#include <algorithm>
 #include <array>
 
 namespace cinder {
@@ -13,10 +14,16 @@ public:
     /// The space that a cut is given in: `&Corner::position` or `&Corner::inPicture`.
     using Space = Vec2 Corner::*;
 
-    Convex() = default;
+    Convex() {} // NOLINT: the corners beyond `count` are left unset.
     explicit Convex(std::span<const Corner> from) {
         for (const Corner& corner : from)
             add(corner);
+    }
+    Convex(const Convex& other) : count(other.count) { std::copy_n(other.all.begin(), count, all.begin()); }
+    Convex& operator=(const Convex& other) {
+        if (this != &other)
+            count = other.count, std::copy_n(other.all.begin(), count, all.begin());
+        return *this;
     }
 
     std::span<Corner> corners() { return {all.data(), count}; }
@@ -33,7 +40,10 @@ private:
             all[count++] = corner;
     }
 
-    std::array<Corner, 20> all;
+    // Polygons are made, copied and cut many times a frame, so only the corners in use are ever written.
+    union {
+        std::array<Corner, 20> all;
+    };
     std::size_t count = 0;
 };
 

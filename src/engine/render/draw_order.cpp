@@ -40,12 +40,11 @@ void DrawOrder::drawPart(Painter& painter, const Object& top) {
 }
 
 DrawOrder::Role DrawOrder::roleOf(const Component& component) {
-    const auto [entry, isNew] = roles.try_emplace(&component.kind(), Role::none);
-    if (isNew && dynamic_cast<const Drawable*>(&component))
-        entry->second = Role::drawable;
-    else if (isNew && dynamic_cast<const Group*>(&component))
-        entry->second = Role::group;
-    return entry->second;
+    return roles.of(component, [](const Component& any) {
+        return dynamic_cast<const Drawable*>(&any) ? Role::drawable
+               : dynamic_cast<const Group*>(&any)  ? Role::group
+                                                   : Role::none;
+    });
 }
 
 void DrawOrder::gather(const Object& object, bool groupIsOpen) {

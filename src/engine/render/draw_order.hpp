@@ -1,8 +1,7 @@
 #pragma once
 
 #include "engine/render/graphic.hpp"
-
-#include <unordered_map>
+#include "engine/scene/kind.hpp"
 
 namespace cinder {
 
@@ -36,7 +35,7 @@ private:
 
     std::vector<Entry> entries; ///< A stack of lists, one for each group that is being drawn.
     std::vector<Entry> overlays;
-    std::unordered_map<const KindInfo*, Role> roles; ///< Asking every component its class each frame is too slow.
+    ByKind<Role> roles;
     bool withinCanvas = false;
 };
 

@@ -74,9 +74,13 @@ void forEachStrip(Convex rest, int axis, Visit visit) {
 Convex within(Convex polygon, const Box& box) {
     if (box.empty())
         return {};
+    // A cut that every corner is on one side of, or on, leaves the polygon as it was.
+    const auto all = [&](auto test) { return std::ranges::all_of(polygon.corners(), test); };
     for (const int axis : {0, 1}) {
-        polygon.cutBelow(&Corner::inPicture, axis, box.min[axis]);
-        polygon = polygon.cutBelow(&Corner::inPicture, axis, box.max[axis]);
+        if (!all([&](const Corner& corner) { return corner.inPicture[axis] >= box.min[axis]; }))
+            polygon.cutBelow(&Corner::inPicture, axis, box.min[axis]);
+        if (!all([&](const Corner& corner) { return corner.inPicture[axis] <= box.max[axis]; }))
+            polygon = polygon.cutBelow(&Corner::inPicture, axis, box.max[axis]);
     }
     return polygon;
 }

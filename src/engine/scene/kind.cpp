@@ -13,6 +13,7 @@ KindInfo& Kinds::define(std::string_view name, std::function<std::unique_ptr<Com
     const auto [entry, isNew] = kinds.try_emplace(key, KindInfo{key, std::move(create), hooks});
     if (!isNew)
         throw std::logic_error{"the kind '" + key + "' is added twice"};
+    entry->second.index = kinds.size() - 1;
     return entry->second;
 }
 

@@ -20,6 +20,33 @@ struct KindInfo {
     Hooks hooks;
     Fields fields;
     std::map<std::string, BindHandler, std::less<>> handlers;
+    std::size_t index = 0; ///< From 0, in the order that the kinds were added.
+};
+
+/// Something worked out once for each kind, the first time that a component of it is met: asking every component its
+/// class each frame is too slow.
+template <class Answer>
+class ByKind {
+public:
+    template <class Work>
+    Answer of(const Component& component, Work work) {
+        const KindInfo& kind = component.kind();
+        if (kind.index < known.size() && known[kind.index].first == &kind)
+            return known[kind.index].second;
+        return learn(component, work);
+    }
+
+private:
+    template <class Work>
+    Answer learn(const Component& component, Work work) {
+        const KindInfo& kind = component.kind();
+        if (kind.index >= known.size())
+            known.resize(kind.index + 1);
+        known[kind.index] = {&kind, work(component)};
+        return known[kind.index].second;
+    }
+
+    std::vector<std::pair<const KindInfo*, Answer>> known;
 };
 
 /// What a class's `describe` is given to declare its fields and its public handlers.

@@ -30,15 +30,14 @@ public:
     explicit Roles(Canvas::KindRoles& known) : known(known) {}
 
     std::uint8_t of(const Component& component) {
-        const auto [entry, isNew] = known.try_emplace(&component.kind(), 0);
-        if (isNew)
-            entry->second = static_cast<std::uint8_t>((dynamic_cast<const Rect*>(&component) ? rect : 0) |
-                                                      (dynamic_cast<const Face*>(&component) ? face : 0) |
-                                                      (dynamic_cast<const Touchable*>(&component) ? touchable : 0) |
-                                                      (dynamic_cast<const CanvasGroup*>(&component) ? canvasGroup : 0) |
-                                                      (dynamic_cast<const Group*>(&component) ? group : 0) |
-                                                      (dynamic_cast<const ScrollView*>(&component) ? scrollView : 0));
-        return entry->second;
+        return known.of(component, [](const Component& any) {
+            return static_cast<std::uint8_t>((dynamic_cast<const Rect*>(&any) ? rect : 0) |
+                                             (dynamic_cast<const Face*>(&any) ? face : 0) |
+                                             (dynamic_cast<const Touchable*>(&any) ? touchable : 0) |
+                                             (dynamic_cast<const CanvasGroup*>(&any) ? canvasGroup : 0) |
+                                             (dynamic_cast<const Group*>(&any) ? group : 0) |
+                                             (dynamic_cast<const ScrollView*>(&any) ? scrollView : 0));
+        });
     }
 
 private:

@@ -2,9 +2,9 @@
 
 #include "engine/base/roster.hpp"
 #include "engine/render/graphic.hpp"
+#include "engine/scene/kind.hpp"
 
 #include <cstdint>
-#include <unordered_map>
 
 namespace cinder {
 
@@ -50,8 +50,8 @@ public:
     bool overScene() const override { return !inWorld; }
     bool drawsChildren() const override { return true; }
 
-    /// What the components of each kind are to drawing, as found out the first time one is met.
-    using KindRoles = std::unordered_map<const KindInfo*, std::uint8_t>;
+    /// What the components of each kind are to drawing.
+    using KindRoles = ByKind<std::uint8_t>;
 
 private:
     /// How many of the screen's pixels one of its own is, over the scene.
@@ -60,7 +60,7 @@ private:
     bool inWorld = false;
     mutable bool stale = false;
     mutable Vec2 laidOutFor{0};
-    mutable KindRoles kindRoles; ///< Asking every component its class each frame is too slow.
+    mutable KindRoles kindRoles;
     Roster<Canvas>::Seat seat;
 };
 

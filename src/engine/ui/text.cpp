@@ -84,6 +84,24 @@ float Text::widthOf(std::u32string_view letters) const {
     return ems * size;
 }
 
+std::size_t Text::fittingEnd(std::u32string_view letters, std::size_t end, float room) const {
+    Fonts& fonts = world().get<Fonts>();
+    // Summed in the very order of `widthOf`, so that both agree to the last bit.
+    const auto step = [&](std::size_t i) {
+        return fonts.advance(letters[i], weight()) + (i > 0 ? fonts.kerning(letters[i - 1], letters[i], weight()) : 0);
+    };
+    float ems = 0;
+    for (std::size_t i = 0; i < end; ++i)
+        ems += step(i);
+    for (; end < letters.size(); ++end) {
+        const float longer = ems + step(end);
+        if (!(longer * size <= room))
+            break;
+        ems = longer;
+    }
+    return end;
+}
+
 Vec2 Text::fitted(Vec2 given) const {
     if (!fit)
         return given;

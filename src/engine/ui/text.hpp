@@ -25,6 +25,9 @@ public:
     float shownSize() const;
     /// The width of some other plain text on one line, in this style.
     float widthOf(std::u32string_view letters) const;
+    /// Where a line of plain text that runs on from `end` stops, letter by letter, before it would be wider than
+    /// `room`: the same as asking `widthOf` each longer run, in a single pass.
+    std::size_t fittingEnd(std::u32string_view letters, std::size_t end, float room) const;
     /// The size of its rectangle, given the one that it would otherwise have.
     Vec2 fitted(Vec2 size) const;
 

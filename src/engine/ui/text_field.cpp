@@ -113,9 +113,8 @@ void TextField::late(float) {
     firstShown = typing ? std::min(firstShown, caret - (caret > 0)) : 0;
     while (typing && firstShown < caret && widthUpTo(caret) > room)
         ++firstShown;
-    std::size_t end = typing ? caret : 0;
-    while (end < letters.size() && widthUpTo(end + 1) <= room)
-        ++end;
+    const std::size_t end = firstShown + label->fittingEnd(std::u32string_view{letters}.substr(firstShown),
+                                                           (typing ? caret : 0) - firstShown, room);
 
     label->setText(escapeMarkup(toUtf8(letters.substr(firstShown, end - firstShown))));
     const bool blink = std::fmod(world().clock.realTime - lastEdit, 1.0) < 0.6;

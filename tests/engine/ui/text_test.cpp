@@ -96,5 +96,28 @@ TEST_F(TextTest, AFieldEditsLettersAndKeepsTheKeysToItself) {
     EXPECT_FALSE(input.typing);
 }
 
+TEST_F(TextTest, ALongFieldShowsAsMuchAsFitsAroundTheCaret) {
+    show(R"(widget("Field", 0, 0, 120, 60, { "Text", size = 24 }, { "TextField", label = ref "Field" }))");
+    const std::u32string typed = U"the quick brown fox jumps over the lazy dog";
+    const Text& label = stage.get<Text>("Field");
+    const auto shown = [&] { return fromUtf8(label.text()); };
+    const auto fitsJust = [&](std::u32string_view part, std::u32string_view longer) {
+        EXPECT_LE(label.widthOf(part), 120);
+        EXPECT_GT(label.widthOf(longer), 120);
+    };
+    stage.tap("Field");
+    input.type(toUtf8(typed));
+    stage.frames(1);
+    const std::u32string tail = shown();
+    ASSERT_TRUE(typed.ends_with(tail));
+    fitsJust(tail, typed.substr(typed.size() - tail.size() - 1));
+
+    stage.press(Key::escape);
+    stage.frames(1);
+    const std::u32string head = shown();
+    ASSERT_TRUE(typed.starts_with(head));
+    fitsJust(head, typed.substr(0, head.size() + 1));
+}
+
 } // namespace
 } // namespace cinder
