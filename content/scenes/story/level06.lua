@@ -23,7 +23,7 @@ return kit.mission {
   kit.journey { foes.lorry(), from = 72, to = -30, speed = 20, when = 13, kind = "GoFurg04" },
   kit.van { at = 62, when = 36, kind = "GoFurg10", foes.rifleman(), foes.guard(), foes.commando() },
   kit.cover { at = 104, kind = "sandbags" }, foes.kneeling_gunner(109), kit.barrel(113),
-  kit.ambush { at = 90, foes.commando { from = "left" }, foes.grenadier { at = 116, from = "above" } },
+  kit.ambush { at = 90, foes.grenadier { at = 116, from = "above" } },
   kit.gun { "Compactxm8", at = 138 }, kit.sign(145),
 
   -- The ride. There is no cover on a flat wagon, but there is room to jump.

@@ -46,9 +46,8 @@ return kit.mission {
   kit.ambush { at = 298, foes.sniper { on = jetty, at = 316 }, foes.grenadier { on = jetty, at = 320, speed = 0 } },
   kit.salvo { 324, 334, 344, when = 308 },
   kit.barrel(366),
-  kit.ambush { at = 340, foes.mortar_crew(361), foes.bazooka { at = 370, from = "above" },
-    foes.kneeling_gunner(358) },
-  kit.ambush { at = 372, foes.commando(), foes.hook_fighter(), foes.commando { at = 392, from = "above" } },
+  kit.ambush { at = 340, foes.mortar_crew(361), foes.kneeling_gunner(358) },
+  kit.ambush { at = 372, foes.commando(), foes.commando { at = 392, from = "above" } },
   kit.gun { "Compactxm8", at = 424 },
 
   -- The last lock, and the truck that carries the battery's heavy tube.

@@ -57,7 +57,7 @@ return kit.mission {
   kit.combat_zone {
     at = 372, kind = "AICANVAS00", key = anvil,
     groups = {
-      { foes.commando(), foes.rifleman(), foes.guard() },
+      { foes.commando(), foes.rifleman() },
       { foes.grenadier { at = 404, from = "above" }, foes.bazooka() },
       { gatekeeper, kit.phase { of = gatekeeper, kit.after { delay = 1.5,
         marren.breach(408), kit.announce { heading = rearguard, caption = hammer_name }, hammer,

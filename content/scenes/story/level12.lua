@@ -28,7 +28,7 @@ return kit.mission {
   -- The first leak has its valve in plain sight, and one flamer behind it.
   kit.sign { at = 32, kind = "danger" }, kit.gas { at = 46, valve = 40 },
   kit.ambush { at = 44, foes.flamer(66) },
-  kit.ambush { at = 66, foes.kneeling_rifleman(90), foes.flamer(86), foes.guard() }, kit.fuel_drum(93),
+  kit.ambush { at = 66, foes.kneeling_rifleman(90), foes.flamer(86) }, kit.fuel_drum(93),
 
   -- The second valve is up on a gantry.
   gantry, kit.gas { at = 132, valve = { at = 127, on = gantry } },
@@ -56,7 +56,7 @@ return kit.mission {
 
   -- An armed van, whose gun cannot be silenced: the sandbags are the place to wait for its passengers.
   kit.cover { at = 382, kind = "sandbags" },
-  kit.van { at = 398, kind = "GoFurg5", foes.commando(), foreman },
+  kit.van { at = 398, kind = "GoFurg5", foreman },
   kit.barrier { at = 407, key = foreman }, kit.gun { "Compactxm8", at = 412 },
 
   -- The pumping station leaks worst of all: the yard is under gas until the valve on the pump deck is shot, and the

@@ -18,8 +18,8 @@ end
 
 local function tanker(rider) return foes.tanker { crew = { rider } } end
 
-local rearguard = foes.convoy_carrier { at = 436, speed = 0, health = 3500, crew = { foes.carrier_grenadier() } }
-local leader = foes.convoy_tank { from = "right", health = 2400, crew = { foes.rider_gunner() } }
+local rearguard = foes.convoy_carrier { at = 436, speed = 0, health = 3000, crew = { foes.carrier_grenadier() } }
+local leader = foes.convoy_tank { from = "right", health = 2000, crew = { foes.rider_gunner() } }
 
 return kit.mission {
   number = 13, theme = kit.themes.desert.highway, driven = true, scenery_gap = 9,
@@ -51,9 +51,9 @@ return kit.mission {
   kit.ambush { at = 500, foes.gun_trolley { at = 560, speed = 3 }, foes.rifleman(566) },
   column(560, 830, { foes.convoy_tank { health = 2000 }, tanker(foes.rider_gunner()) }),
   column(690, 940, { foes.convoy_helicopter { health = 1800 } }),
-  kit.ambush { at = 736, foes.gun_truck { crew = { foes.rider_commando() } } },
+  kit.ambush { at = 736, foes.gun_truck() },
   column(770, 996, {
-    foes.escort_car(), tanker(foes.rider_grenadier()), tanker(foes.rider_gunner()), tanker(foes.rider_commando()),
+    foes.escort_car(), tanker(foes.rider_grenadier()), tanker(foes.rider_gunner()),
   }),
 
   -- The head of it turns back from the depot's gate and digs in across the road.

@@ -44,14 +44,14 @@ return kit.mission {
   powder_store, kit.dynamite_box(222), kit.platform { at = 214, width = 8, height = 4 },
   kit.ambush { at = 208, foreman, foes.roof_gunner { on = powder_store, at = 229 }, foes.heavy_gunner(226),
     foes.commando { from = "left" }, foes.bomber { at = 234, from = "door" },
-    kit.after { delay = 3, foes.commando { at = 197, from = "doorway" }, foes.heavy_gunner() } },
+    kit.after { delay = 3, foes.commando { at = 197, from = "doorway" } } },
   kit.barrier { at = 243, key = foreman },
   kit.crate { at = 248, kit.grenades() }, kit.sign { at = 260, kind = "pit" },
 
   -- The way up has been mined from end to end.
   kit.ambush { at = 268, foes.kneeling_gunner(296), foes.grenadier(303) },
   fuse_line(284, 2), kit.gun { "Scar", at = 308 }, trestle, kit.dynamite_box(345),
-  kit.ambush { at = 314, foes.sapper(340), foes.sniper { on = trestle }, foes.heavy_gunner(336), foes.bomber(352),
+  kit.ambush { at = 314, foes.sapper(340), foes.sniper { on = trestle }, foes.bomber(352),
     kit.after { delay = 1.5, foes.commando { at = 320, from = "doorway" } } },
 
   -- So has the bridge, and commandos come up behind to hurry the hero on to it.
@@ -65,8 +65,8 @@ return kit.mission {
     at = 424, kind = "AICANVAS7", key = foes.gun_truck { at = 457, from = "right" },
     groups = {
       { foes.bomber { at = 448, from = "doorway" }, foes.sniper { on = headframe } },
-      { foes.commando { at = 427, from = "above" }, foes.heavy_gunner(), kit.charge(438) },
-      { foes.bomber { from = "left" }, foes.grenadier(), foes.commando() },
+      { foes.commando { at = 427, from = "above" }, kit.charge(438) },
+      { foes.bomber { from = "left" }, foes.grenadier() },
       { foes.heavy_gunner { at = 427, from = "above" },
         kit.after { delay = 2, foes.bomber { at = 448, from = "doorway" } } },
     },

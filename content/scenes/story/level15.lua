@@ -37,9 +37,8 @@ return kit.mission {
 
   -- The outer court. The inn's guns are still in their crates.
   kit.gun_crate { "Ak74", at = 108 }, kit.barrel(138),
-  kit.ambush { at = 112, foes.rocketeer(140), foes.kneeling_gunner(135), foes.commando { at = 128, from = "above" },
-    foes.hook_fighter { from = "left" } },
-  kit.ambush { at = 140, foes.grenadier(162), foes.heavy_gunner(166) },
+  kit.ambush { at = 112, foes.rocketeer(140), foes.kneeling_gunner(135), foes.commando { at = 128, from = "above" } },
+  kit.ambush { at = 140, foes.grenadier(162) },
   kit.gun { "P2000", at = 160 }, kit.crates { at = 170.6, stack = { 1 } },
 
   -- First floor: over the stables.

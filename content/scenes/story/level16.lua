@@ -34,7 +34,7 @@ return kit.mission {
   -- The first bomber leaves, and shows what the others will do.
   departure(112), kit.ambush { at = 84, foes.guard(106), foes.commando { at = 108, from = "doorway" } },
   kit.bombing_run { 132, when = 112 }, kit.fuel_drum(146),
-  kit.ambush { at = 122, foes.heavy_gunner(142), foes.rocketeer(149), foes.commando { from = "left" } },
+  kit.ambush { at = 122, foes.rocketeer(149) },
   kit.gun { "Compactxm8", at = 156 },
 
   -- The apron: the ground crews turn out of the hangars.
@@ -59,7 +59,7 @@ return kit.mission {
 
   -- In their hurry they bomb their own fuel.
   kit.demolition { at = 366, "storage_tank", "rubble" },
-  kit.airdrop { at = 358, foes.commando(), foes.rifleman(), foes.rocketeer(), foes.guard() },
+  kit.airdrop { at = 358, foes.commando(), foes.rifleman(), foes.rocketeer() },
   kit.bombing_run { 398, 390, 382, when = 368 }, departure(424), kit.gun { "Compactxm8", at = 432 },
 
   -- The end of the runway.

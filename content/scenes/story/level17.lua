@@ -37,7 +37,7 @@ return kit.mission {
   kit.barrier { at = 384, key = first_block },
 
   -- The dunes, where only the helicopters can follow.
-  kit.journey { foes.pursuit_helicopter(), when = 410, from = { 376, 15 }, to = { 680, 15 }, speed = 17 },
+  kit.journey { foes.pursuit_helicopter(), when = 410, from = { 376, 15 }, to = { 680, 15 }, speed = 15 },
   kit.ambush { at = 440, foes.heavy_gunner(500), foes.grenadier(490) },
   kit.journey { foes.scout_helicopter(), when = 500, from = { 570, 15 }, to = { 440, 15 }, speed = 8 },
 

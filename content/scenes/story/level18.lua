@@ -32,7 +32,7 @@ return kit.mission {
   -- The first bridge has only its sentries, until the hunter comes by.
   kit.ambush { at = 36, foes.guard { on = first, at = 60 }, foes.kneeling_rifleman(68) },
   pass(50, 110, -30, 14),
-  kit.ambush { at = 76, foes.heavy_gunner(96), foes.grenadier(100), foes.kneeling_gunner(92) },
+  kit.ambush { at = 76, foes.heavy_gunner(96), foes.grenadier(100) },
 
   -- On the second, troops come down a rope in front, and parachutes behind.
   kit.ambush { at = 124, foes.sniper { on = lookout }, foes.kneeling_gunner(145), foes.para_rifleman(104) },
@@ -58,8 +58,7 @@ return kit.mission {
   pass(268, 330, 200, 17),
   kit.ambush { at = 254, foes.field_gun { at = 282, attack = 27 }, foes.sniper { on = eyrie } },
   kit.crate { at = 290, kit.grenades() },
-  kit.ambush { at = 300, foes.kneeling_gunner(320), foes.rocketeer(324), foes.commando { at = 288, from = "above" },
-    foes.para_grenadier(316) },
+  kit.ambush { at = 300, foes.kneeling_gunner(320), foes.rocketeer(324), foes.commando { at = 288, from = "above" } },
 
   -- The last bridge has lost its middle.
   kit.sign { at = 355, kind = "pit" },
@@ -75,11 +74,10 @@ return kit.mission {
     at = 422, kind = "AICANVAS4", key = hunter,
     groups = {
       { kit.airdrop { at = 458, foes.commando(), foes.heavy_gunner(), foes.guard(), foes.rocketeer() } },
-      { foes.para_rifleman(428), foes.commando() },
+      { foes.para_rifleman(428) },
       { hunter,
-        kit.phase { of = hunter, left = 0.9, foes.heavy_gunner { at = 425, from = "above" }, foes.commando() },
-        kit.phase { of = hunter, left = 0.5, foes.para_grenadier(430), foes.para_rifleman(458) },
-        kit.phase { of = hunter, left = 0.25, foes.commando { from = "left" }, foes.rocketeer { at = 456, from = "above" } } },
+        kit.phase { of = hunter, left = 0.9, foes.heavy_gunner { at = 425, from = "above" } },
+        kit.phase { of = hunter, left = 0.5, foes.para_rifleman(458) } },
     },
   },
 }

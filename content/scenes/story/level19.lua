@@ -26,7 +26,7 @@ return kit.mission {
   -- Low flames are jumped, and tall ones pause.
   kit.fire(38), kit.ambush { at = 36, foes.kneeling_gunner(58), foes.flamer(62), foes.commando() },
   kit.sign { at = 66, kind = "danger" }, kit.fire { at = 74, every = 4 },
-  kit.ambush { at = 76, foes.heavy_gunner(96), foes.commando(), foes.grenadier(100) }, kit.fuel_drum(108),
+  kit.ambush { at = 76, foes.commando(), foes.grenadier(100) }, kit.fuel_drum(108),
 
   -- This one burns until its switch on the catwalk is thrown.
   catwalk, kit.fire { at = 146, width = 6, out_at = { at = 135, on = catwalk } },
@@ -57,7 +57,7 @@ return kit.mission {
   kit.ambush { at = 304, foes.sniper { on = stair }, foes.heavy_gunner(326), foes.flamer(334),
     foes.commando(), kit.after { delay = 2, foes.commando { at = 298, from = "above" } } },
   kit.fire { at = 352, every = 3.4 }, kit.fire { at = 366, every = 4 }, kit.fire { at = 380, every = 4.6 },
-  kit.ambush { at = 356, foes.kneeling_gunner(376), foes.grenadier(386), foes.commando { from = "left" } },
+  kit.ambush { at = 356, foes.kneeling_gunner(376), foes.grenadier(386) },
   kit.salvo { 392, 398, 404, 410, when = 378 },
   kit.napalm(418), kit.gun { "Compactxm8", at = 430 },
 

@@ -7,7 +7,7 @@ local spotter = kit.tower { at = 96, height = 6 }
 local magazine = kit.bunker(196)
 local ridge_post = kit.bunker(306)
 
-local truck = foes.rocket_truck { health = 3000, brain = { fireDelay = 5.6 } }
+local truck = foes.rocket_truck { health = 2800, brain = { fireDelay = 5.6 } }
 local loader = foes.heavy_gunner { at = 408, from = "above" }
 local far_deck = kit.platform { at = 397, width = 8, height = 4.2 }
 
@@ -39,9 +39,9 @@ local stand = {
   },
   kit.journey { truck, from = 438, to = 410, speed = 9, arrival = barrage },
   -- Its crew come out in turns to keep the hero down on the ground, where its shells can find him.
-  kit.phase { of = truck, left = 0.8, foes.rifleman(), foes.flamer { from = "left" } },
+  kit.phase { of = truck, left = 0.8, foes.rifleman() },
   kit.phase { of = truck, left = 0.5, foes.para_rifleman(394), foes.hook_fighter(),
-    foes.heavy_gunner { from = "left" }, kit.gun { "Compactxm8", at = 390 } },
+    foes.rifleman { from = "left" }, kit.gun { "Compactxm8", at = 390 } },
   kit.phase { of = truck, left = 0.25, kit.blaze { at = 412, up = 3 }, kit.napalm(402),
     foes.commando { at = 375, from = "above" }, foes.grenadier(406) },
   kit.phase { of = truck, sets.cook_off { 416, 404, 422, 392, 428 } },

@@ -36,7 +36,7 @@ return kit.mission {
   kit.gun { "Compactxm8", at = 170 },
 
   -- A trench under a mortar, with men in it.
-  kit.ambush { at = 180, foes.kneeling_grenadier(204), foes.heavy_gunner(210), foes.rifleman(214) },
+  kit.ambush { at = 180, foes.heavy_gunner(210), foes.rifleman(214) },
   kit.ambush { at = 212, foes.mortar_crew(240), foes.guard { at = 226, from = "below" }, foes.kneeling_gunner(235) },
   kit.crate { at = 238, kit.grenades() }, kit.gun { "Compactxm8", at = 250 },
 
@@ -60,7 +60,7 @@ return kit.mission {
   pass.pillbox { at = 382, pause = 3 },
   kit.ambush { at = 350, foes.kneeling_gunner(372), foes.kneeling_grenadier(377), foes.rifleman(388) },
   kit.sign { at = 389, kind = "pit" }, dugout, kit.dynamite_box(410),
-  kit.ambush { at = 386, foes.kneeling_rifleman(407), foes.sniper { on = dugout } },
+  kit.ambush { at = 386, foes.sniper { on = dugout } },
   pass.pillbox { at = 436, when = 408, pause = 3.5 },
   kit.ambush { at = 418, foes.kneeling_grenadier(445), foes.heavy_gunner(448), foes.para_rifleman(410) },
   kit.gun { "Compactxm8", at = 466 },

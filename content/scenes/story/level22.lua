@@ -53,7 +53,7 @@ return kit.mission {
   -- The long ride, with company from ahead, above and behind.
   long_ride,
   pass.oncoming { long_ride, { when = 344, sniper(), sniper() },
-    { when = 384, sniper(), foes.grenadier() }, { when = 438, sniper(), sniper() } },
+    { when = 384, sniper(), foes.grenadier() }, { when = 438, sniper() } },
   kit.paratroopers { at = 360, foes.para_rifleman(392) },
   kit.journey { foes.pursuit_helicopter(), from = { 362, 21 }, to = { 520, 30 }, when = 394, speed = 9 },
   kit.paratroopers { at = 418, foes.para_rocketeer(450), foes.para_rifleman(444) },
@@ -62,8 +62,10 @@ return kit.mission {
   kit.gun { "Compactxm8", at = 506 },
 
   -- The goods car goes only while it is weighed down, straight at the guns of the top station.
+  -- Its bazooka has to load first: a rocket that meets the hero as he leaps for the ledge throws him into the gorge.
   pass.cable_car { at = 534, to = 555, speed = 4, weighted = true },
-  kit.ambush { at = 552, foes.kneeling_gunner(567), foes.bazooka(572) }, kit.barrel(577),
+  kit.ambush { at = 552, foes.kneeling_gunner(567), foes.bazooka { at = 572, brain = { CurAmmo = 0 } } },
+  kit.barrel(577),
   kit.gun { "P2000", at = 568 }, signal_tower,
-  kit.ambush { at = 580, foes.sniper { on = signal_tower }, foes.heavy_gunner(604), foes.commando() },
+  kit.ambush { at = 580, foes.sniper { on = signal_tower }, foes.commando() },
 }

@@ -37,7 +37,7 @@ return kit.mission {
   kit.air_raid { when = 400 }, kit.bombing_run { 506, 494, 482, when = 456 },
   kit.ambush { at = 480, foes.pursuit_helicopter() },
   kit.air_raid { when = 500, up = 12 },
-  kit.ambush { at = 530, foes.launcher_truck(586), foes.wheeled_tank(602) },
+  kit.ambush { at = 530, foes.launcher_truck(586) },
   kit.crash { foes.jet(), from = { 700, 8 }, to = 652, when = 600, speed = 26 },
 
   -- The launcher that has been calling them in.
@@ -45,11 +45,11 @@ return kit.mission {
   kit.barrier { at = 698, kind = "Noguns", key = battery },
 
   -- The run for the far shore.
-  kit.air_raid { when = 716 }, kit.ambush { at = 712, foes.buggy(762) }, kit.salvo { 790, 798, 806, when = 762 },
+  kit.air_raid { when = 716 }, kit.salvo { 790, 798, 806, when = 762 },
   kit.ambush { at = 760, foes.pursuit_helicopter() },
-  kit.ambush { at = 826, foes.wheeled_tank(), foes.rocketeer(876) },
+  kit.ambush { at = 826, foes.rocketeer(876) },
   kit.air_raid { when = 880, up = 12 },
-  kit.ambush { at = 960, foes.bazooka(1006), foes.technical { at = 1016, crew = { foes.rider_grenadier() } } },
+  kit.ambush { at = 960, foes.bazooka(1006) },
   -- The rearguard waits up the far bank, and bombs walk down the shore at whoever slows to aim at it.
   kit.ambush { at = 1004, rearguard, foes.para_rocketeer(1040), foes.para_grenadier(1034) },
   kit.bombing_run { 1034, 1022, 1010, when = 996 },

@@ -64,9 +64,9 @@ return kit.mission {
   kit.gun { "Compactxm8", at = 318 },
 
   -- The steps to the top, with a drone over each.
-  kit.ambush { at = 330, foes.kneeling_gunner(351), foes.kneeling_grenadier(362), foes.hook_fighter { from = "left" } },
+  kit.ambush { at = 330, foes.kneeling_gunner(351), foes.hook_fighter { from = "left" } },
   drone(340, 9), kit.sign { at = 369, kind = "pit" }, catwalk, kit.dynamite_box(396),
-  kit.ambush { at = 378, foes.sniper { on = catwalk }, foes.bazooka(402), foes.commando(), foes.guard() },
+  kit.ambush { at = 378, foes.sniper { on = catwalk }, foes.bazooka(402), foes.commando() },
   drone(394), kit.live_wire { at = 424, box = 419 },
   kit.gun { "Compactxm8", at = 448 },
 

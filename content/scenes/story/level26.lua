@@ -35,8 +35,7 @@ return kit.mission {
 
   -- The street, where they are waiting behind the doors and under the snow.
   inn, kit.door { at = 178, foes.commando() }, kit.barrel(168),
-  kit.ambush { at = 152, foes.roof_gunner { on = inn, at = 171 }, foes.guard { at = 164, from = "below" },
-    foes.hook_fighter { at = 144, from = "below" } },
+  kit.ambush { at = 152, foes.roof_gunner { on = inn, at = 171 }, foes.hook_fighter { at = 144, from = "below" } },
   sighting { when = 184, at = 206, foes.commando { at = 212, from = "below" }, foes.hook_fighter(), foes.patrol_car(),
     foes.commando(), foes.hook_fighter { from = "left" } },
   kit.gun { "Compactxm8", at = 230 },
@@ -70,8 +69,8 @@ return kit.mission {
     groups = {
       { foes.scout(496), foes.scout(504), foes.scout { from = "left" }, pass.flare(500), foes.sniper { on = porch } },
       { foes.commando(), foes.commando { at = 486, from = "below" }, foes.hook_fighter { from = "left" } },
-      { foes.patrol_car { at = 478, from = "left" }, foes.grenadier(), foes.commando { at = 494, from = "below" } },
-      { foes.hook_fighter(), foes.heavy_gunner(), kit.after { delay = 2, last_car } },
+      { foes.patrol_car { at = 478, from = "left" }, foes.grenadier() },
+      { foes.hook_fighter(), kit.after { delay = 2, last_car } },
     },
   },
 }

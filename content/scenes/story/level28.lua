@@ -3,9 +3,9 @@ local kit = require "prefabs.kit"
 local pass = require "prefabs.pass"
 local foes, ground = kit.foes, kit.ground
 
-local first_bend = foes.assault_gun { at = 262, speed = 0 }
+local first_bend = foes.assault_gun { at = 262, speed = 0, health = 2000 }
 local viaduct_guard = foes.missile_tank { from = "right" }
-local tunnel_guard = foes.assault_gun { at = 792, speed = 0 }
+local tunnel_guard = foes.assault_gun { at = 792, speed = 0, health = 2000 }
 local last_tank = foes.missile_tank { at = 1022, speed = 0, crew = { foes.tank_gunner() } }
 
 return kit.mission {
@@ -36,7 +36,7 @@ return kit.mission {
 
   -- The steep part, under rockets, up to the gun in the tunnel mouth, which has the last of the road ranged.
   kit.salvo { 612, 622, 632, 642, when = 578 },
-  kit.ambush { at = 604, foes.assault_gun(660), foes.pursuit_helicopter() },
+  kit.ambush { at = 604, foes.assault_gun { at = 660, health = 2000 }, foes.pursuit_helicopter() },
   kit.ambush { at = 690, foes.missile_helicopter(), foes.bazooka(736) },
   kit.salvo { 752, 760, 768, when = 736 },
   kit.ambush { at = 744, tunnel_guard, foes.rocketeer(778), foes.kneeling_gunner(774) },

@@ -26,7 +26,7 @@ return kit.mission {
   kit.ambush { at = 40, foes.kneeling_gunner(66), foes.heavy_gunner(74), foes.grenadier(78),
     foes.commando { from = "left" } },
   pass.sluice { at = 101.5 }, pass.sluice { at = 122.5, height = 16 }, kit.sign { at = 95, kind = "pit" },
-  kit.ambush { at = 88, foes.kneeling_rifleman(110), foes.rocketeer(116), foes.commando { at = 80, from = "above" } },
+  kit.ambush { at = 88, foes.rocketeer(116), foes.commando { at = 80, from = "above" } },
   pump_house, kit.barrel(141), kit.door { at = 151, when = 128, foes.commando() },
   kit.ambush { at = 120, foes.roof_gunner { on = pump_house, at = 145 }, foes.kneeling_grenadier(144) },
 
@@ -45,7 +45,7 @@ return kit.mission {
   kit.gun { "Compactxm8", at = 264 }, kit.crate { at = 270, kit.grenades() },
 
   -- The turbine hall, where a wheeled tank comes along the floor and digs in under the sluice. Its shells go under
-  -- the deck, so the deck is where to fight it from, with the spray in his face and robots out of the hall.
+  -- the deck, so the deck is where to fight it from, with the spray in his face and a robot out of the hall.
   turbine_hall, kit.platform { at = 296, width = 9 }, kit.barrel(284), pass.sluice { at = 282, height = 12 },
   kit.stop_marker(300),
   kit.combat_zone {
@@ -54,14 +54,13 @@ return kit.mission {
       { foes.sentry_robot { at = 309, from = "door" }, foes.commando() },
       { foes.hook_fighter { from = "left" }, foes.heavy_gunner() },
       { foes.flamer { from = "left" }, foes.rocketeer() },
-      { foes.sentry_robot { at = 316, from = "door" }, foes.commando { from = "left" }, foes.heavy_gunner() },
+      { foes.commando { from = "left" }, foes.heavy_gunner() },
     },
   },
   kit.gun { "Compactxm8", at = 328 },
 
   -- The second gate, the last basin and the lift to the crest.
   kit.gate { at = 346, plate = 339 },
-  kit.ambush { at = 337, foes.commando { at = 324, from = "above" }, foes.kneeling_grenadier(361) },
   pass.sluice { at = 377, height = 9 }, kit.ambush { at = 366, foes.kneeling_gunner(387) },
   kit.lift { at = 392.5, rise = 11, once = "ONPLATROM" },
 
@@ -72,9 +71,9 @@ return kit.mission {
   kit.combat_zone {
     at = 454, kind = "AICANVAS3", key = foes.missile_helicopter(),
     groups = {
-      { foes.sniper { on = valve_tower }, kit.airdrop { at = 482, foes.commando(), foes.rifleman(), foes.guard(),
+      { foes.sniper { on = valve_tower }, kit.airdrop { at = 482, foes.commando(), foes.rifleman(),
         foes.grenadier() } },
-      { foes.wheeled_tank(), kit.after { delay = 6, foes.para_rocketeer(490), foes.para_rifleman(464) },
+      { kit.after { delay = 6, foes.para_rocketeer(490), foes.para_rifleman(464) },
         kit.after { delay = 11, foes.heavy_gunner { from = "left" }, foes.kneeling_grenadier(494),
           foes.commando { at = 460, from = "above" } } },
     },
@@ -82,6 +81,5 @@ return kit.mission {
 
   -- Rockets chase him to the van.
   kit.salvo { 512, 520, 528, when = 516 },
-  kit.ambush { at = 520, foes.commando(), foes.hook_fighter(), foes.commando { at = 536, from = "above" } },
   kit.finish { at = 566, kind = "ControlLevel6" },
 }

@@ -40,7 +40,7 @@ return kit.mission {
   -- The cable trench: two arcs, and no room to back away.
   kit.live_wire { at = 174, box = 169 }, kit.live_wire { at = 202, box = 192 },
   kit.ambush { at = 152, foes.plasma_gunner(182), foes.flamer { at = 168, from = "above" } },
-  kit.ambush { at = 178, foes.plasma_gunner { at = 197, from = "above" }, foes.kneeling_grenadier(211),
+  kit.ambush { at = 178, foes.plasma_gunner { at = 197, from = "above" },
     foes.strider_robot { at = 162, from = "above" } },
   kit.grenades(216),
 
@@ -57,7 +57,7 @@ return kit.mission {
   -- Over the coolant.
   kit.sign { at = 287, kind = "pit" }, kit.fan { at = 302, up = 4.2, size = 1.8 },
   kit.ambush { at = 297, foes.kneeling_gunner(318), foes.kneeling_rifleman(324) },
-  kit.ambush { at = 322, foes.sentry_robot { at = 344, from = "above" }, foes.strider_robot() },
+  kit.ambush { at = 322, foes.sentry_robot { at = 344, from = "above" } },
   kit.gun { "P2000", at = 348 }, kit.gun { "Compactxm8", at = 360 },
 
   -- The control room: its doors stay open, gunners keep coming out of them, and the last out is a juggernaut.

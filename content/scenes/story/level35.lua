@@ -40,7 +40,7 @@ return kit.mission {
   -- The first stack.
   perch, first, kit.sign(86),
   kit.ambush { at = 88, foes.sniper { on = perch }, foes.hook_fighter { from = "left" } },
-  kit.ambush { at = 102, foes.missile_robot(128), foes.kneeling_gunner(122), foes.para_rifleman(116) },
+  kit.ambush { at = 102, foes.kneeling_gunner(122), foes.para_rifleman(116) },
   kit.gun { "Compactxm8", at = 114 },
 
   -- The boiler house roof, with its flues, and the second stack.
@@ -57,7 +57,7 @@ return kit.mission {
   kit.lift { at = 244, to = 276, rise = 18, width = 8, speed = 4, once = "ONPLATROM" },
   kit.ambush { at = 250, foes.scout_helicopter { at = 278, up = 20, from = "right" } },
   high_perch,
-  kit.ambush { at = 276, foes.missile_robot(300), foes.sniper { on = high_perch }, foes.commando() },
+  kit.ambush { at = 276, foes.missile_robot(300), foes.sniper { on = high_perch } },
   kit.gun { "P2000", at = 318 }, kit.gun { "Compactxm8", at = 328 },
 
   -- The top of the works, level with the chimneys' mouths and with the hill road behind them.

@@ -71,7 +71,7 @@ return kit.mission {
           pop_up(foes.heavy_gunner, 354), kit.salvo { 350, 360, 370 } },
         kit.phase { of = mammoth, left = 0.45, works.shield_up { over = mammoth, second_minder },
           kit.gun { "Compactxm8", at = 349 } },
-        kit.phase { of = mammoth, left = 0.25, kit.salvo { 348, 358, 368 }, foes.para_rocketeer(372) },
+        kit.phase { of = mammoth, left = 0.25, kit.salvo { 348, 358, 368 } },
       },
     } },
   },

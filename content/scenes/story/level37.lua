@@ -60,7 +60,7 @@ return kit.mission {
     groups = { {
       kit.announce { heading = words.last_stand, caption = words.guard }, foes.roof_gunner { on = last_hall, at = 404 },
       kit.phase { of = door_keeper, kit.gun { "Compactxm8", at = 384 }, kit.after {
-        delay = 2, captain, foes.guard { at = 394, from = "door" }, foes.sentry_robot { at = 422, from = "door" },
+        delay = 2, captain, foes.sentry_robot { at = 422, from = "door" },
         foes.strider_robot { at = 408, from = "door" },
       } },
     } },
