@@ -65,7 +65,7 @@ return kit.mission {
     at = 424, kind = "AICANVAS7", key = foes.gun_truck { at = 457, from = "right" },
     groups = {
       { foes.bomber { at = 448, from = "doorway" }, foes.sniper { on = headframe } },
-      { foes.commando { at = 427, from = "above" }, kit.charge(438) },
+      { kit.charge(438) },
       { foes.bomber { from = "left" }, foes.grenadier() },
       { foes.heavy_gunner { at = 427, from = "above" },
         kit.after { delay = 2, foes.bomber { at = 448, from = "doorway" } } },
