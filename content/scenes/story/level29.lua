@@ -61,6 +61,7 @@ return kit.mission {
 
   -- The second gate, the last basin and the lift to the crest.
   kit.gate { at = 346, plate = 339 },
+  kit.ambush { at = 337, foes.kneeling_grenadier(361) },
   pass.sluice { at = 377, height = 9 }, kit.ambush { at = 366, foes.kneeling_gunner(387) },
   kit.lift { at = 392.5, rise = 11, once = "ONPLATROM" },
 
