@@ -20,7 +20,7 @@ return kit.survival {
     { east { drone(), cutter() }, after { delay = 4, kit.salvo { 26, 32, 38 }, arena.west_heap { bomb(), sentry() } } },
     { kit.journey { foes.drone(), from = 92, to = -30, speed = 9 }, arena.east_heap { launcher(), cutter() },
       after { delay = 4, arena.west_heap { cutter() } } },
-    { kit.bombing_run { 44, 35, 26 }, arena.magnet { launcher() }, west { drone(), bomb() } },
+    { kit.bombing_run { 44, 35, 26 }, west { drone(), bomb() } },
     { arena.west_heap { launcher(), sentry() },
       after { delay = 5, kit.salvo { 40, 32, 24 }, east { bomb(), plasma() } } },
   },
