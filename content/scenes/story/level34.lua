@@ -69,7 +69,7 @@ return kit.mission {
       {}, {}, { at_door(foes.guard, 404) },
       {
         kit.after { delay = 3, at_door(foes.plasma_gunner, 378), last_gunner },
-        kit.phase { of = last_gunner, chief, at_door(foes.sentry_robot, 378) },
+        kit.phase { of = last_gunner, chief },
       },
     },
   },
