@@ -7,7 +7,7 @@ local spotter = kit.tower { at = 96, height = 6 }
 local magazine = kit.bunker(196)
 local ridge_post = kit.bunker(306)
 
-local truck = foes.rocket_truck { health = 2800, brain = { fireDelay = 5.6 } }
+local truck = foes.rocket_truck { health = 2300, brain = { fireDelay = 6.5 } }
 local loader = foes.heavy_gunner { at = 408, from = "above" }
 local far_deck = kit.platform { at = 397, width = 8, height = 4.2 }
 
