@@ -14,7 +14,7 @@ end
 local refuge = kit.building { at = 168, width = 14, height = 7.5, blank = true }
 -- Lighter than a gunship's full armour, as it comes three times and the hero meets each round more worn; the last
 -- round, shielded, keeps the most.
-local first, second = foes.gunship { health = 2100 }, foes.gunship { health = 2250 }
+local first, second = foes.gunship { health = 2200 }, foes.gunship { health = 2300 }
 local last = foes.gunship { health = 3000 }
 
 local third_round = {
