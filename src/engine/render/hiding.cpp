@@ -139,9 +139,10 @@ float floorOf(float x) {
 
 } // namespace
 
-Hidden::Hidden(Vec2 screen)
-    : columns(static_cast<std::size_t>(std::max(screen.x, 1.0f)), {{screen.y - 0.25f, screen.y + 1}, {}}),
-      pieces((columns.size() + pieceColumns - 1) / pieceColumns, {{screen.y - 0.25f, screen.y - 0.25f}}) {}
+void Hidden::reset(Vec2 screen) {
+    columns.assign(static_cast<std::size_t>(std::max(screen.x, 1.0f)), {{screen.y - 0.25f, screen.y + 1}, {}});
+    pieces.assign((columns.size() + pieceColumns - 1) / pieceColumns, {{screen.y - 0.25f, screen.y - 0.25f}});
+}
 
 void Hidden::Column::add(float top, float bottom) {
     if (floating.overlaps(top, bottom))

@@ -22,7 +22,11 @@ namespace cinder::hiding {
 /// ground is not level and reaches the box.
 class Hidden {
 public:
-    explicit Hidden(Vec2 screen);
+    explicit Hidden(Vec2 screen) { reset(screen); }
+    Hidden() = default;
+
+    /// Nothing hidden, on a screen of that size.
+    void reset(Vec2 screen);
 
     struct Lines {
         float above; ///< The line above which all of the box is hidden; the box's top if none of it is.
@@ -106,6 +110,14 @@ bool piecesOf(const Box& bounds, const Hidden& covers, std::vector<Piece>& piece
 struct Cutting {
     std::vector<Piece> pieces;
     std::vector<Mesh::Vertex> whole, ring, spare;
+};
+
+/// What `Mesh::finish` works in, kept from one frame to the next so that a frame allocates nothing there.
+struct Room {
+    Hidden hidden;
+    Cutting cutting;
+    std::vector<Mesh::Polygon> kept;
+    std::vector<Mesh::Vertex> ordered;
 };
 
 /// Cuts off what is hidden above and below it, in its pieces if that saves more than their triangles cost. The

@@ -7,11 +7,18 @@
 namespace cinder {
 
 void Mesh::finish(Vec2 screenSize) {
+    hiding::Room room;
+    finish(screenSize, room);
+}
+
+void Mesh::finish(Vec2 screenSize, hiding::Room& room) {
     using namespace hiding;
-    Hidden hidden{screenSize};
-    std::vector<Polygon> kept;
+    Hidden& hidden = room.hidden;
+    hidden.reset(screenSize);
+    std::vector<Polygon>& kept = room.kept;
+    kept.clear();
     kept.reserve(polygons.size());
-    Cutting cutting;
+    Cutting& cutting = room.cutting;
     std::vector<Piece>& pieces = cutting.pieces;
     // The pieces of a surface drawn first, such as the sky, lie side by side: none hides what is left to cut.
     const auto backmost = static_cast<std::size_t>(
@@ -45,17 +52,18 @@ void Mesh::finish(Vec2 screenSize) {
     }
 
     std::ranges::reverse(kept);
-    polygons = std::move(kept);
+    polygons.swap(kept);
 
     // The vertices of each batch follow one another.
-    std::vector<Vertex> ordered;
+    std::vector<Vertex>& ordered = room.ordered;
+    ordered.clear();
     ordered.reserve(vertices.size());
     for (Polygon& polygon : polygons) {
         const auto first = vertices.begin() + static_cast<std::ptrdiff_t>(polygon.firstVertex);
         polygon.firstVertex = ordered.size();
         ordered.insert(ordered.end(), first, first + polygon.vertexCount);
     }
-    vertices = std::move(ordered);
+    vertices.swap(ordered);
 
     // Runs of plain colour, such as the bands of the sky and the haze, are drawn without a picture, and if all of a run
     // is opaque without blending as well, where they fill enough to pay for a draw call of their own.

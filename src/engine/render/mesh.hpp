@@ -4,6 +4,9 @@
 #include "engine/render/geometry.hpp"
 
 namespace cinder {
+namespace hiding {
+struct Room;
+}
 
 /// One frame's triangles, in pixels from the top left corner.
 struct Mesh {
@@ -59,7 +62,8 @@ struct Mesh {
     }
 
     /// Leaves out what later polygons cover, and batches the rest, whose vertices it puts in order. Covers are kept for
-    /// a screen of that size.
+    /// a screen of that size. It works in `room`, which is best kept from one frame to the next.
+    void finish(Vec2 screenSize, hiding::Room& room);
     void finish(Vec2 screenSize);
     /// In pixels.
     double areaOf(const Polygon& polygon) const;

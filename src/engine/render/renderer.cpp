@@ -73,7 +73,7 @@ void Renderer::draw() {
             if (component->live())
                 component->guarded([&] { component->drawMarks(marks); });
     }
-    mesh.finish(screen.size);
+    mesh.finish(screen.size, room);
     if (counting)
         counting->add(mesh, names);
     target.draw(glm::ivec2{screen.size}, opaque(camera ? camera->background : Camera::defaultBackground), mesh);

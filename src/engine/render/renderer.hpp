@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/render/atlas.hpp"
+#include "engine/render/hiding.hpp"
 #include "engine/render/target.hpp"
 
 namespace cinder {
@@ -31,6 +32,7 @@ private:
     int drawnScene = 0;
     Atlas atlas;
     Mesh mesh;
+    hiding::Room room;
 };
 
 } // namespace cinder
