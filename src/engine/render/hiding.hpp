@@ -22,9 +22,6 @@ namespace cinder::hiding {
 /// ground is not level and reaches the box.
 class Hidden {
 public:
-    explicit Hidden(Vec2 screen) { reset(screen); }
-    Hidden() = default;
-
     /// Nothing hidden, on a screen of that size.
     void reset(Vec2 screen);
 
